@@ -1,0 +1,59 @@
+#include "core/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "core/error.h"
+
+namespace quillon {
+namespace {
+
+// Far above any file of ours, and small enough that picking a disk image by mistake is harmless.
+constexpr qint64 largest_file = 16 << 20;
+
+}  // namespace
+
+QByteArray Read_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw File_error(path, "The file cannot be opened: " + file.errorString());
+    if (file.size() > largest_file)
+        throw File_error(path, "The file is too large to be one of this program's.");
+
+    QByteArray bytes = file.read(file.size());
+    if (file.error() != QFile::NoError)
+        throw File_error(path, "The file cannot be read: " + file.errorString());
+    return bytes;
+}
+
+void Write_file(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // commit() alone misses a failure to write out the last buffer.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit())
+        throw File_error(path, "The file cannot be written: " + file.errorString());
+}
+
+Folders Folders::Of_this_program() {
+    const QString work_dir =
+        QFile::exists(translations_file)
+            ? QDir::currentPath()
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(work_dir);
+    return {work_dir, QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                      "/../share/quillon-configurator")};
+}
+
+QString Folders::Work_file(const QString& name) const {
+    return QDir(work_dir).filePath(name);
+}
+
+QString Folders::Data_file(const QString& name) const {
+    const QString users_copy = Work_file(name);
+    return QFile::exists(users_copy) ? users_copy : QDir(shipped_dir).filePath(name);
+}
+
+}  // namespace quillon

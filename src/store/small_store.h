@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/model.h"
+#include "core/params.h"
+#include "store/bindings.h"
+
+namespace quillon {
+
+/// The records of the Q420, Q630, Q470, Q480, Y470, Y480 and TO420. A model's database has rows
+/// for some of them; the others stay nameless and 0.
+struct SmallStore {
+    // Hardware
+    EnumParam option_board;
+    EnumParam hardware_assignment;
+    EnumParam
+        hardware_code;  ///< The assignment and the mains filter, as the instrument packs them.
+    EnumParam mains_filter;
+    Numbered<EnumParam, 3> relay_function;
+    EnumParam logic_output_function;
+    EnumParam analog_output_function;
+    EnumParam retransmission_2_function;
+
+    // Process input
+    EnumParam input_configuration;
+    EnumParam input_type;
+    EnumParam lineariser_type;
+    EnumParam lineariser_units;
+    EnumParam broken_sensor;
+    EnumParam input_filter;
+    NumParam fault_detection_level;
+    NumParam electrical_range_high;
+    NumParam electrical_range_low;
+    NumParam engineering_range_high;
+    NumParam engineering_range_low;
+    NumParam number_of_decimal_places;
+    NumParam remote_setpoint_range_high;
+    NumParam remote_setpoint_range_low;
+
+    // Alarms
+    Numbered<EnumParam, 4> alarm_type;
+    Numbered<NumParam, 4> alarm_trip_value;
+    Numbered<NumParam, 3> alarm_custom_hysteresis;
+    EnumParam alarm_hysteresis;
+
+    // Setpoints
+    EnumParam setpoint_types;
+    EnumParam local_setpoint_tracking;
+    NumParam local_setpoint_value;
+    Numbered<NumParam, 4> fixed_setpoint;
+    NumParam setpoint_high_limit;
+    NumParam setpoint_low_limit;
+    NumParam ramping_setpoint_rate;
+    NumParam remote_setpoint_ratio;
+    NumParam remote_setpoint_bias;
+
+    // Ramp/soak profile
+    NumParam segment_1_start_value;
+    NumParam segment_1_end_value;
+    NumParam segment_1_ramp_rate;
+    NumParam segment_2_soak_time;
+    NumParam segment_3_end_value;
+    NumParam segment_3_ramp_rate;
+    NumParam segment_4_soak_time;
+    EnumParam self_seeking_setpoint_enable;
+    NumParam repeats;
+    NumParam guaranteed_ramp_soak_hysteresis;
+
+    // Control
+    NumParam proportional_band_heat;
+    NumParam proportional_band_cool;
+    NumParam integral_time;
+    NumParam manual_reset_value;
+    NumParam derivative_action_time;
+    NumParam output_heat_limit;
+    NumParam output_cool_limit;
+    NumParam cycle_heat_time;
+    NumParam cycle_cool_time;
+    NumParam on_off_hysteresis;
+    EnumParam control_action;
+    NumParam heat_cool_overlap;
+    NumParam regulator_travel_time;
+    NumParam deadband;
+
+    // Operator set-up
+    EnumParam power_failure_settings;
+    EnumParam power_failure_mode;
+    NumParam power_failure_output;
+    EnumParam auto_state;
+    EnumParam operator_functions_control;
+    EnumParam operator_functions_setpoints;
+    NumParam auto_tune_password;
+    NumParam setup_password;
+    NumParam configured_output;
+    EnumParam digital_input_functions;
+
+    // Communications and retransmission
+    EnumParam baud_rate_comms_mode;
+    EnumParam parity;
+    NumParam modbus_address;
+    NumParam retransmission_high;
+    NumParam retransmission_low;
+    NumParam retransmission_2_high;
+    NumParam retransmission_2_low;
+};
+
+void Bind_small_params(Bindings& bindings, SmallStore& store, const Model& model);
+
+/// Whether the option board is one that drives a motorised valve.
+bool Valve_board_fitted(const SmallStore& store, const Model& model);
+
+}  // namespace quillon
