@@ -25,8 +25,8 @@ ScratchFolders::ScratchFolders() {
 Bench::Bench(const QString& designation, Access access)
     : translator(folders), workspace(Model_named(designation), folders, translator, access) {}
 
-const Parameter& Bench::Parameter_named(const QString& name) const {
-    for (const Parameter& parameter : workspace.configuration().parameters()) {
+const Parameter& Parameter_named(const Configuration& configuration, const QString& name) {
+    for (const Parameter& parameter : configuration.parameters()) {
         if (parameter.row().name.compare(name, Qt::CaseInsensitive) == 0)
             return parameter;
     }

@@ -23,12 +23,16 @@ struct ScratchFolders : Folders {
     QTemporaryDir directory;
 };
 
+/// The row of that database name, with its record.
+const Parameter& Parameter_named(const Configuration& configuration, const QString& name);
+
 /// A model's standard configuration, without any window.
 struct Bench {
     explicit Bench(const QString& designation, Access access = Access::full);
 
-    /// The record bound to a database name.
-    const Parameter& Parameter_named(const QString& name) const;
+    const Parameter& Parameter_named(const QString& name) const {
+        return quillon::Parameter_named(workspace.configuration(), name);
+    }
     int& Value(const QString& name) const { return Parameter_named(name).number()->value; }
 
     QByteArray File_bytes() const { return workspace.configuration().File_bytes(); }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quillon {
+
+class MainWindow;
+
+void Add_help_commands(MainWindow& window);
+
+}  // namespace quillon

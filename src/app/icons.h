@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace quillon {
+
+enum class Icon { program, new_file, open, save, upload, download, print, preview, contents, help };
+
+/// Drawn afresh at whatever size it is asked for.
+QIcon Make_icon(Icon icon);
+
+}  // namespace quillon

@@ -1,0 +1,76 @@
+#include "app/page_sets.h"
+
+#include "pages/small/pages.h"
+#include "report/ui/title_page.h"
+
+namespace quillon {
+namespace {
+
+PageSet Set(const char* caption, std::initializer_list<int> form_numbers) {
+    PageSet set{caption, {}};
+    for (const int number : form_numbers)
+        set.pages << QString("Form%1").arg(number);
+    return set;
+}
+
+}  // namespace
+
+std::vector<PageSet> Page_sets_of(const Model& model) {
+    switch (model.model_index) {
+        using enum ModelIndex;
+        case q420:
+        case q630:
+            return {Set("", {4, 6, 5, 7, 19, 1, 9, 8, 11})};
+        case q470:
+            return {Set("", {4, 6, 22, 20, 8, 11, 21})};
+        case q480:
+            return {Set("", {4, 6, 22, 20, 8, 21, 47, 11})};
+        case y470:
+        case y480:
+            return {Set("", {4, 6, 22, 20, 8, 47, 11})};
+        case to420:
+            return {Set("", {86, 89, 87, 88, 11})};
+        case bx630:
+            return {Set("", {31, 25, 27, 28, 29, 33, 32, 11})};
+        case bz630:
+            return {Set("Basic Level", {31, 25, 27, 28, 29, 30, 33, 32, 11}),
+                    Set("Advanced Level", {45, 34, 35, 36, 38, 39, 40, 42, 44})};
+        case tw420:
+            if (model.recorder_variant == RecorderVariant::b)
+                return {Set("", {71, 25, 27, 29, 81, 85, 82, 84, 11})};
+            return {Set("Basic Level", {71, 25, 27, 29, 81, 85, 82, 11}),
+                    Set("Advanced Level", {77, 75, 80, 72, 73, 74, 76, 40, 44, 83, 78})};
+        case q860:
+            return {Set("Basic Level", {49, 50, 51, 52, 53, 54, 11}),
+                    Set("Advanced Level", {55, 56, 58, 60, 61, 62, 63, 66})};
+        case q730:
+            return {Set("Basic level", {49, 50, 51, 52, 53, 54, 56, 67, 68, 69, 11}),
+                    Set("Advanced level", {55, 56, 58, 60, 61, 62, 63, 66})};
+        case q740:
+            return {Set("Basic Config.", {49, 50, 51, 53, 54, 56, 11}),
+                    Set("Profile and Setpoint Config.", {52, 67, 68, 69}),
+                    Set("Advanced Config.", {55, 58, 60, 61, 62, 63, 66})};
+    }
+    return {};
+}
+
+QStringList Pages_outside_sets(const Model& model) {
+    static_cast<void>(model);
+    return {};
+}
+
+Page* Make_page_named(const QString& name, Workspace& workspace) {
+    static constexpr PageEntry common_pages[] = {{"Form11", Make_page<TitlePage>}};
+    const std::span<const PageEntry> catalogues[] = {
+        common_pages,
+        Small_pages(),
+    };
+
+    for (const PageEntry& entry : catalogues | std::views::join) {
+        if (name == entry.name)
+            return entry.make(workspace);
+    }
+    return nullptr;
+}
+
+}  // namespace quillon

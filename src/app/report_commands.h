@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quillon {
+
+class MainWindow;
+
+void Add_report_commands(MainWindow& window);
+
+}  // namespace quillon

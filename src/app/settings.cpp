@@ -1,0 +1,85 @@
+#include "app/settings.h"
+
+#include <QFile>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include "core/error.h"
+#include "core/params.h"
+
+namespace quillon {
+namespace {
+
+constexpr auto settings_file = "setup.cfg";
+constexpr auto hash_scheme = "pbkdf2-sha256$";
+constexpr int hash_rounds = 200'000;
+constexpr Limits credible_rounds{1, 10'000'000};
+constexpr Limits comm_ports{1, 256};
+
+// scheme$rounds$salt$key
+QString Hash(const QString& password, int rounds, const QByteArray& salt) {
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                              password.toUtf8(), salt, rounds, 32);
+    return hash_scheme + QString::number(rounds) + '$' + salt.toHex() + '$' + key.toHex();
+}
+
+}  // namespace
+
+bool Settings::Password_is(const QString& password) const {
+    const int rounds = password_hash.section('$', 1, 1).toInt();
+    const QByteArray salt = QByteArray::fromHex(password_hash.section('$', 2, 2).toLatin1());
+    return credible_rounds.Admit(rounds) && Hash(password, rounds, salt) == password_hash;
+}
+
+void Settings::Set_password(const QString& password) {
+    std::array<quint32, 4> salt{};
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    const QByteArray salt_bytes(reinterpret_cast<const char*>(salt.data()), sizeof salt);
+    password_hash = password.isEmpty() ? QString() : Hash(password, hash_rounds, salt_bytes);
+}
+
+Settings Parse_settings(const QByteArray& line) {
+    static const QRegularExpression pattern(R"re(^(?|"(.*)"|([^,\r\n]*))(?:,(.*))?)re");
+    const auto match =
+        pattern.match(line.isValidUtf8() ? QString::fromUtf8(line) : QString::fromLatin1(line));
+    const QStringList fields = match.captured(2).split(',');
+
+    Settings settings;
+    if (const QString password = match.captured(1); password.startsWith(hash_scheme))
+        settings.password_hash = password;
+    else
+        settings.Set_password(password);
+    settings.password_enabled = fields.value(0).toInt() != 0;
+    settings.language_index = fields.value(1).toInt();
+    if (const int port = fields.value(2).toInt(); comm_ports.Admit(port))
+        settings.comm_port = port;
+    return settings;
+}
+
+Settings Load_settings(const Folders& folders) {
+    const QString path = folders.Work_file(settings_file);
+    if (!QFile::exists(path))
+        return {};
+
+    const QByteArray line = Read_file(path);
+    Settings settings = Parse_settings(line);
+    if (!line.contains(settings.password_hash.toUtf8())) {
+        try {
+            Save_settings(settings, folders);
+        } catch (const Error&) {
+            // No reason not to start. The settings are saved again at exit, and that reports it.
+        }
+    }
+    return settings;
+}
+
+void Save_settings(const Settings& settings, const Folders& folders) {
+    const QString line =
+        QString("\"%1\",%2,%3,%4\r\n")
+            .arg(settings.password_hash, QString::number(settings.password_enabled ? -1 : 0),
+                 QString::number(settings.language_index), QString::number(settings.comm_port));
+    Write_file(folders.Work_file(settings_file), line.toUtf8());
+}
+
+}  // namespace quillon

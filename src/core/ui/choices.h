@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QStringList>
+
+#include "core/params.h"
+#include "core/ui/item.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QScrollBar;
+
+namespace quillon {
+
+/// Where a choice is kept: in a record, in a variable of the page, or behind two functions.
+struct Setting {
+    template <typename Source>
+    requires std::constructible_from<Ref<Param>, Source> Setting(Source&& source) {
+        const Ref<Param> record(std::forward<Source>(source));
+        get = [record] { return record().value; };
+        set = [record](int value) { record().value = value; };
+        name = Caption([record] { return record().name; });
+    }
+    Setting(int& variable);
+    Setting(std::function<int()> get, std::function<void(int)> set);
+
+    std::function<int()> get;
+    std::function<void(int)> set;
+    std::optional<Caption> name;
+};
+
+/// For a tick box that stands for a number's special value: "On/off", "Last", "Infinite".
+/// Clearing it brings back the number that ticking it replaced, or else the one nearest to 0.
+Setting At_low_limit(NumParam& record);
+/// Ticked at or above the high limit. Ticking stores `sentinel`, within the limits.
+Setting At_high_limit(NumParam& record, int sentinel);
+
+/// An entry of a list. Its text is shown as it stands.
+struct Choice {
+    int code;
+    QString text;
+
+    bool operator==(const Choice&) const = default;
+};
+
+using Choices = std::vector<Choice>;
+
+/// `texts`, with the codes `first_code`, `first_code` + 1 ...
+Choices Choices_of(const QStringList& texts, int first_code = 0);
+/// "Trace %1" for the codes `first` to `last`.
+Choices Numbered_choices(const QString& pattern, int first, int last);
+/// Moves a selection that `choices` no longer has to the first of them.
+void Keep_listed(int& selection, const Choices& choices);
+
+/// A drop-down list. A stored value that it lacks selects nothing, and stays stored.
+/// Picking the entry that is already stored is no edit.
+class List : public FluentField<List> {
+public:
+    /// The record's options, from its low to its high limit.
+    List(QString name, Ref<EnumParam> record);
+    List(QString name, Setting setting, Dynamic<Choices> choices);
+
+    /// Only these options of the record, in this order, counted from its low limit.
+    List& Mapped(Dynamic<std::vector<int>> offsets);
+    /// Only those options of the record whose code passes the test.
+    List& Offering(std::function<bool(int code)> is_offered);
+
+private:
+    QWidget* Make_body() override;
+    void Show(Presence presence) override;
+    Choices Options_of_record() const;
+
+    Setting setting_;
+    std::optional<Ref<EnumParam>> record_;
+    std::optional<Dynamic<Choices>> choices_;
+    std::optional<Dynamic<std::vector<int>>> offsets_;
+    std::function<bool(int)> is_offered_;
+    Choices listed_;
+    QComboBox* box_ = nullptr;
+};
+
+/// The list that chooses which channel, alarm or block a page shows.
+List Selector(QString name, Caption label, Setting current, Dynamic<Choices> items);
+
+/// A tick box. It is ticked for any value but 0, and stores 1 or 0.
+class Tick : public FluentField<Tick> {
+public:
+    Tick(QString name, Caption text, Setting setting);
+    /// Captioned with the record's name.
+    Tick(QString name, const Setting& setting);
+
+private:
+    QWidget* Make_body() override;
+    void Show(Presence presence) override;
+
+    Caption text_;
+    Setting setting_;
+    QCheckBox* box_ = nullptr;
+};
+
+/// Option buttons, named "name(0)", "name(1)" ... Each stores its index.
+/// A stored value that has no button selects none.
+class Options : public FluentField<Options> {
+public:
+    Options(QString name, Setting setting, std::vector<Caption> texts);
+
+    /// The value that each button stores, where that is not its index.
+    Options& Storing(std::vector<int> values);
+    /// The object name of each button, where they are not an array.
+    Options& Named(QStringList names);
+    /// Greys the buttons whose value fails the test.
+    Options& Offering(std::function<bool(int value)> is_offered);
+    Options& Vertical();
+
+private:
+    QWidget* Make_body() override;
+    void Show(Presence presence) override;
+    int Value_of(int index) const;
+
+    Setting setting_;
+    std::vector<Caption> texts_;
+    std::vector<int> values_;
+    QStringList names_;
+    std::function<bool(int)> is_offered_;
+    bool vertical_ = false;
+    QButtonGroup* buttons_ = nullptr;
+};
+
+/// The buttons "0" to `most` that choose a number of decimal places.
+Options Places_buttons(QString name, Setting places, int most);
+
+/// The vertical bar that chooses the first of the rows that a page shows.
+class Scroller : public FluentField<Scroller> {
+public:
+    Scroller(QString name, Setting first_row, Dynamic<Limits> range, int rows_shown);
+
+private:
+    QWidget* Make_body() override;
+    void Show(Presence presence) override;
+
+    Setting first_row_;
+    Dynamic<Limits> range_;
+    int rows_shown_;
+    QScrollBar* bar_ = nullptr;
+};
+
+/// A push button. Unless it `Edits`, it works in read-only mode and is no change.
+class Button : public FluentField<Button> {
+public:
+    Button(QString name, Caption text, Action action = {});
+
+    Button& Opens(QString page_name);
+    Button& Edits();
+
+private:
+    QWidget* Make_body() override;
+    void Show(Presence presence) override;
+
+    Caption text_;
+    Action action_;
+    QString page_to_open_;
+    QPushButton* button_ = nullptr;
+};
+
+}  // namespace quillon

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "core/params.h"
+#include "core/times.h"
+#include "core/ui/item.h"
+
+class QBoxLayout;
+class QScrollBar;
+
+namespace quillon {
+
+class EntryBox;
+
+/// A field that is typed into. It stores only text that the user typed: on Enter, on leaving the
+/// box, and before anything else acts. An unedited box keeps its value, whatever it shows.
+class TypedField : public Field {
+public:
+    using Field::Field;
+
+protected:
+    virtual QString Stored_text() const = 0;
+    virtual void Store(const QString& typed) = 0;
+
+    /// A chance to turn typed text down, which puts the stored text back.
+    virtual bool Accept(const QString& /*typed*/) { return true; }
+    /// What follows the box and its unit on their line.
+    virtual void Finish_line(QBoxLayout& line);
+
+    QWidget* Make_body() override;
+    void Show(Presence presence) override;
+
+    int characters_wide_ = 8;
+    int max_length_ = 0;
+    bool secret_ = false;
+    bool stores_every_key_ = false;
+    std::optional<Caption> unit_;
+
+private:
+    EntryBox* box_ = nullptr;
+    QLabel* unit_label_ = nullptr;
+};
+
+template <typename Self>
+class FluentTypedField : public FluentField<Self, TypedField> {
+public:
+    using FluentField<Self, TypedField>::FluentField;
+
+    /// A text after the box; an empty one shows nothing.
+    Self& Unit(Caption unit) {
+        this->unit_ = std::move(unit);
+        return this->self();
+    }
+    /// Limits what can be typed, never what is shown.
+    Self& Max_length(int characters) {
+        this->max_length_ = characters;
+        return this->self();
+    }
+    Self& Width(int characters) {
+        this->characters_wide_ = characters;
+        return this->self();
+    }
+    /// A pass code, which is masked in read-only mode.
+    Self& Secret() {
+        this->secret_ = true;
+        return this->self();
+    }
+};
+
+/// A number: typed in engineering units, stored raw, rounded half to even and limited.
+class Number : public FluentTypedField<Number> {
+public:
+    Number(QString name, Ref<NumParam> record);
+
+    /// The decimal places; none unless given. Changing them never rescales the stored value.
+    Number& Places(Dynamic<int> places);
+    Number& Places(const NumParam& places);
+    /// The typed decimals become the value of `places`, within its limits.
+    Number& Places_as_typed(Ref<NumParam> places);
+    /// The same, but with fewer if the number would not otherwise fit its own limits.
+    Number& Places_that_fit(Ref<NumParam> places);
+    /// A whole number is shown as "12" rather than "12.".
+    Number& Without_trailing_point();
+
+    /// A word that is shown in place of certain values. Typing it stores the value it stands for.
+    Number& Word_at_low_limit(Caption word);
+    Number& Word_at_high_limit(Caption word);
+    Number& Word_below(Dynamic<int> threshold, Caption word);
+    Number& Word_at(int value, Caption word);
+
+    /// Holds what is typed or scrolled to these limits as well as to the record's.
+    Number& Limited_to(Dynamic<Limits> limits);
+
+    /// A scroll bar beside the box. It spans the limits unless it is given a range of its own.
+    Number& With_bar(QString name, std::optional<Dynamic<Limits>> range = {});
+
+private:
+    struct Word {
+        Caption text;
+        std::function<bool(const NumParam&)> stands_for;
+        std::function<int(const NumParam&)> value;
+    };
+    enum class PlacesMode { fixed, as_typed, that_fit };
+
+    QString Stored_text() const override;
+    void Store(const QString& typed) override;
+    bool Accept(const QString& typed) override;
+    void Finish_line(QBoxLayout& line) override;
+    void Show(Presence presence) override;
+
+    Number& Choose_places(Ref<NumParam> places, PlacesMode mode);
+    Limits Entry_limits() const;
+
+    Ref<NumParam> record_;
+    Dynamic<int> places_ = 0;
+    std::optional<Ref<NumParam>> places_record_;
+    PlacesMode places_mode_ = PlacesMode::fixed;
+    bool trailing_point_ = true;
+    std::vector<Word> words_;
+    std::optional<Dynamic<Limits>> limits_;
+    QString bar_name_;
+    std::optional<Dynamic<Limits>> bar_range_;
+    QScrollBar* bar_ = nullptr;
+};
+
+/// A tag, unit or message. It takes no more characters than its record holds.
+class Text : public FluentTypedField<Text> {
+public:
+    Text(QString name, Ref<TextParam> record);
+
+private:
+    QWidget* Make_body() override;
+    QString Stored_text() const override;
+    void Store(const QString& typed) override;
+
+    Ref<TextParam> record_;
+};
+
+/// Hours and minutes in one box. It has no label unless given one.
+class Time : public FluentTypedField<Time> {
+public:
+    Time(QString name, Ref<NumParam> hours, Ref<NumParam> minutes, TimeKind kind);
+
+private:
+    QString Stored_text() const override;
+    void Store(const QString& typed) override;
+
+    Ref<NumParam> hours_;
+    Ref<NumParam> minutes_;
+    TimeKind kind_;
+};
+
+/// A box with a format of the page's own. With no `store` it is read-only.
+class Entry : public FluentTypedField<Entry> {
+public:
+    Entry(QString name, Dynamic<QString> stored_text,
+          std::function<void(const QString&)> store = {});
+
+    Entry& Storing_every_key();
+
+private:
+    QString Stored_text() const override { return stored_text_(); }
+    void Store(const QString& typed) override { store_(typed); }
+
+    Dynamic<QString> stored_text_;
+    std::function<void(const QString&)> store_;
+};
+
+}  // namespace quillon

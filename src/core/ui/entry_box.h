@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace quillon {
+
+/// A line edit that knows whether its text is the user's or the record's.
+class EntryBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    /// `max_length`, if not 0, limits what can be typed but never what is shown.
+    EntryBox(int characters_wide, int max_length);
+
+    /// Shows a stored value, unless the user is in the middle of typing another.
+    void Show_stored(const QString& stored);
+
+    /// Hands over the typed text, if there is any.
+    void Commit();
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void entered(const QString& text);
+    /// The user typed in the box, or passed through it.
+    void touched();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int characters_wide_;
+    bool typed_in_ = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,129 @@
+#include "core/ui/item.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "core/ui/page.h"
+
+namespace quillon {
+namespace {
+
+class WheelGuard : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+}  // namespace
+
+Item::Cells Item::Build(Page& page) {
+    Build_label(page);
+    cells_.body = Make_body();
+    return cells_;
+}
+
+QLabel* Item::Build_label(Page& page) {
+    page_ = &page;
+    if (label_) {
+        cells_.label = new QLabel;
+        cells_.label->setTextFormat(Qt::PlainText);
+    }
+    return cells_.label;
+}
+
+void Item::Build_into(Page& page, QGridLayout& form) {
+    const int row = form.rowCount();
+    const auto [label, body] = Build(page);
+    if (label) {
+        form.addWidget(label, row, 0);
+        form.addWidget(body, row, 1);
+    } else {
+        form.addWidget(body, row, 0, 1, 2);
+    }
+}
+
+void Item::Build_across(Page& page, QGridLayout& table) {
+    const int row = table.rowCount();
+    const auto [label, body] = Build(page);
+    if (label)
+        table.addWidget(label, row, 0);
+    const int column = label ? 2 : 0;
+    table.addWidget(body, row, column, 1, -1);
+}
+
+void Item::Refresh(Presence container) {
+    Presence presence = container;
+    for (const auto& [condition, otherwise] : requirements_) {
+        // What is hidden is not asked: its conditions may be about an item that does not exist.
+        if (presence < otherwise && !condition())
+            presence = otherwise;
+    }
+
+    const bool shown = presence != Presence::hidden;
+    if (cells_.label) {
+        cells_.label->setVisible(shown);
+        cells_.label->setEnabled(presence == Presence::applies);
+        if (shown)
+            cells_.label->setText(Shown(*label_));
+    }
+    if (cells_.body)
+        cells_.body->setVisible(shown);
+    if (shown && cells_.label && cells_.body) {
+        QWidget* editor = cells_.body->focusProxy() ? cells_.body->focusProxy() : cells_.body;
+        editor->setAccessibleName(cells_.label->text());
+    }
+    if (shown || !cells_.body)
+        Show(presence);
+}
+
+QString Item::Shown(const Caption& caption) const {
+    return caption.Shown(page_->context());
+}
+
+Elements For_each(int first, int last, const std::function<Element(int)>& make) {
+    Elements elements;
+    for (int number = first; number <= last; ++number)
+        elements.push_back(make(number));
+    return elements;
+}
+
+void Field::Act(const Action& action) {
+    const auto with_rules = [&] {
+        action();
+        for (const Action& rule : rules_)
+            rule();
+    };
+    if (role_ == Role::selects)
+        page().Select(with_rules);
+    else
+        page().Edit(with_rules);
+}
+
+void Field::Set_enabled(QWidget& editor, Presence presence) const {
+    const bool applies = presence == Presence::applies;
+    const bool workable =
+        role_ == Role::selects || (role_ == Role::edits && page().context().full_access());
+    editor.setEnabled(applies && workable);
+    if (workable)
+        return;
+
+    QPalette palette;
+    if (applies) {
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    }
+    editor.setPalette(palette);
+}
+
+void Ignore_wheel_unless_focused(QWidget& editor) {
+    editor.installEventFilter(new WheelGuard(&editor));
+}
+
+}  // namespace quillon

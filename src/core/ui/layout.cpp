@@ -1,0 +1,156 @@
+#include "core/ui/layout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace quillon {
+namespace {
+
+constexpr int column_gap = 10;
+
+template <typename Layout>
+Layout* Without_margins(QWidget* widget) {
+    auto* layout = new Layout(widget);
+    layout->setContentsMargins({});
+    return layout;
+}
+
+}  // namespace
+
+void Container::Add(const Elements& elements) {
+    children_.insert(children_.end(), elements.begin(), elements.end());
+}
+
+void Container::Show(Presence presence) {
+    for (const Element& child : children_)
+        child->Refresh(presence);
+}
+
+void Container::Build_form(QWidget& widget) {
+    auto* form = new QGridLayout(&widget);
+    form->setHorizontalSpacing(column_gap);
+    form->setColumnStretch(1, 1);
+    for (const Element& child : children_)
+        child->Build_into(page(), *form);
+
+    // Frames grow, to end level with their neighbours. Plain rows stay together at the top.
+    if (!widget.findChild<QGroupBox*>())
+        form->setRowStretch(form->rowCount(), 1);
+}
+
+void Rows::Build_into(Page& page, QGridLayout& form) {
+    if (label_)
+        return Item::Build_into(page, form);
+
+    Build_label(page);
+    for (const Element& child : children_)
+        child->Build_into(page, form);
+}
+
+QWidget* Rows::Make_body() {
+    auto* body = new QWidget;
+    Build_form(*body);
+    body->layout()->setContentsMargins({});
+    return body;
+}
+
+QWidget* Group::Make_body() {
+    frame_ = new QGroupBox;
+    Build_form(*frame_);
+    return frame_;
+}
+
+void Group::Show(Presence presence) {
+    frame_->setTitle(Without_mnemonic(Shown(title_)));
+    frame_->setEnabled(presence == Presence::applies);
+    Container::Show(presence);
+}
+
+QWidget* Columns::Make_body() {
+    auto* body = new QWidget;
+    auto* columns = Without_margins<QHBoxLayout>(body);
+    columns->setSpacing(column_gap);
+    for (const Element& child : children_) {
+        const auto [label, widget] = child->Build(page());
+        if (label)
+            columns->addWidget(label);
+        columns->addWidget(widget);
+    }
+    return body;
+}
+
+QWidget* Row::Make_body() {
+    auto* body = new QWidget;
+    auto* line = Without_margins<QHBoxLayout>(body);
+    line->setSpacing(column_gap);
+    for (const Element& child : children_) {
+        const auto [label, widget] = child->Build(page());
+        if (label)
+            line->addWidget(label);
+        line->addWidget(widget);
+    }
+    line->addStretch();
+    return body;
+}
+
+void Row::Build_across(Page& page, QGridLayout& table) {
+    const int row = table.rowCount();
+    if (QLabel* label = Build_label(page))
+        table.addWidget(label, row, 0);
+
+    int column = 1;
+    for (const Element& child : children_) {
+        const auto [label, body] = child->Build(page);
+        if (label)
+            table.addWidget(label, row, column);
+        table.addWidget(body, row, column + 1);
+        column += 2;
+    }
+}
+
+QWidget* Table::Make_body() {
+    auto* body = new QWidget;
+    auto* table = Without_margins<QGridLayout>(body);
+    table->setHorizontalSpacing(column_gap);
+    for (const Element& child : children_)
+        child->Build_across(page(), *table);
+    table->setColumnStretch(table->columnCount(), 1);
+    table->setRowStretch(table->rowCount(), 1);
+    return body;
+}
+
+Note& Note::Named(QString name) {
+    name_ = std::move(name);
+    return *this;
+}
+
+Note& Note::Bold() {
+    bold_ = true;
+    return *this;
+}
+
+Note& Note::Wrapped() {
+    wrapped_ = true;
+    return *this;
+}
+
+QWidget* Note::Make_body() {
+    widget_ = new QLabel;
+    widget_->setObjectName(name_);
+    widget_->setTextFormat(Qt::PlainText);
+    widget_->setWordWrap(wrapped_);
+    if (bold_) {
+        QFont font = widget_->font();
+        font.setBold(true);
+        widget_->setFont(font);
+    }
+    return widget_;
+}
+
+void Note::Show(Presence presence) {
+    widget_->setText(Shown(text_));
+    widget_->setEnabled(presence == Presence::applies);
+}
+
+}  // namespace quillon

@@ -1,0 +1,103 @@
+#include "core/ui/page.h"
+
+#include <QBoxLayout>
+
+#include "core/ui/choices.h"
+#include "core/ui/entry_box.h"
+#include "core/ui/layout.h"
+#include "core/ui/messages.h"
+
+namespace quillon {
+namespace {
+
+void Run_all(const std::vector<Action>& actions) {
+    for (const Action& action : actions)
+        action();
+}
+
+}  // namespace
+
+Page::Page(EditContext& context, const QString& name, Caption title)
+    : context_(context), title_(std::move(title)) {
+    setObjectName(name);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(&context, &EditContext::configuration_loaded, this, &Page::Activate);
+    connect(&context, &EditContext::records_changed, this, &Page::Show_records);
+}
+
+Page::~Page() {
+    // The fields go before their widgets do, and a box that loses the focus would call them.
+    for (EntryBox* box : findChildren<EntryBox*>())
+        box->blockSignals(true);
+}
+
+void Page::Lay_out(Element content, Elements buttons) {
+    content_ = {Rows(content)};
+    buttons_ = std::move(buttons);
+}
+
+void Page::Name_ok_button(QString name, Caption text) {
+    ok_name_ = std::move(name);
+    ok_text_ = std::move(text);
+}
+
+void Page::Activate() {
+    context_.Commit_pending_edit();
+    Run_guarded(this, [this] { Run_all(activation_rules_); });
+    Refresh();
+}
+
+void Page::Refresh() {
+    Run_guarded(this, [this] { Run_all(refresh_rules_); });
+    Q_EMIT context_.records_changed();
+}
+
+void Page::Edit(const Action& change) {
+    if (!context_.full_access())
+        return;
+    context_.Set_changes_made();
+    Select(change);
+}
+
+void Page::Select(const Action& change) {
+    context_.Commit_pending_edit();
+    Run_guarded(this, change);
+    Refresh();
+}
+
+void Page::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Show_records();
+}
+
+// Most pages are never opened, so a page gets its widgets only when it is first seen.
+void Page::Show_records() {
+    if (!isVisible())
+        return;
+    Run_guarded(this, [this] {
+        if (!layout())
+            Build_widgets();
+        for (const Elements* items : {&content_, &buttons_}) {
+            for (const Element& item : *items)
+                item->Refresh(Presence::applies);
+        }
+    });
+}
+
+void Page::Build_widgets() {
+    auto* column = new QVBoxLayout(this);
+    for (const Element& item : content_)
+        column->addWidget(item->Build(*this).body, 1);
+
+    buttons_.push_back(Button(ok_name_, ok_text_, [this] {
+        Q_EMIT dismissed();
+        Run_all(ok_actions_);
+    }));
+    auto* footer = new QHBoxLayout;
+    column->addLayout(footer);
+    footer->addStretch();
+    for (const Element& button : buttons_)
+        footer->addWidget(button->Build(*this).body);
+}
+
+}  // namespace quillon

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/edit_context.h"
+#include "core/ui/item.h"
+
+namespace quillon {
+
+/// One area of an instrument's configuration. A subclass declares its fields and rules in its
+/// constructor, and has little else. See docs/architecture.md.
+class Page : public QWidget {
+    Q_OBJECT
+
+public:
+    ~Page() override;
+
+    EditContext& context() const { return context_; }
+    QString Title() const { return title_.Shown(context_); }
+    bool closes_on_ok() const { return closes_on_ok_; }
+
+    /// Runs the activation rules and refreshes. This happens when the page is loaded, when the
+    /// user turns to it, and when another configuration is loaded.
+    void Activate();
+
+    /// Runs the refresh rules, then shows what is stored.
+    void Refresh();
+
+    /// A user's change to the records. Fields call this; so does a page's own widget.
+    void Edit(const Action& change);
+    /// A user's action that changes no record, such as choosing the channel to show.
+    void Select(const Action& change);
+
+Q_SIGNALS:
+    /// OK was pressed, or the page has finished in some other way.
+    void dismissed();
+
+protected:
+    Page(EditContext& context, const QString& name, Caption title);
+
+    /// `buttons` go beside OK.
+    void Lay_out(Element content, Elements buttons = {});
+
+    /// OK is "Command3D1", captioned "OK" in every language, unless the page says otherwise.
+    void Name_ok_button(QString name, Caption text = Verbatim("OK"));
+    /// OK unloads the page rather than minimising it.
+    void Close_on_ok() { closes_on_ok_ = true; }
+
+    /// Rules that derive records or narrow their limits. What they write is no edit: it leaves
+    /// `changes_made` alone. They run whether or not the page is on the screen.
+    void On_activate(Action rule) { activation_rules_.push_back(std::move(rule)); }
+    /// As On_activate, but also after each of the user's actions on this page.
+    void Before_refresh(Action rule) { refresh_rules_.push_back(std::move(rule)); }
+    /// Runs after the page has been put away.
+    void On_ok(Action action) { ok_actions_.push_back(std::move(action)); }
+
+    QString Translate_text(const QString& english) const {
+        return context_.Translate_text(english);
+    }
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Build_widgets();
+    void Show_records();
+
+    EditContext& context_;
+    Caption title_;
+    QString ok_name_ = "Command3D1";
+    Caption ok_text_ = Verbatim("OK");
+    bool closes_on_ok_ = false;
+    std::vector<Action> activation_rules_;
+    std::vector<Action> refresh_rules_;
+    std::vector<Action> ok_actions_;
+    Elements content_;
+    Elements buttons_;
+};
+
+class Workspace;
+
+/// How the shell makes a page that it knows only by name.
+struct PageEntry {
+    const char* name;
+    Page* (*make)(Workspace& workspace);
+};
+
+/// `arguments` follow the workspace, for a class that serves as several pages.
+template <typename PageClass, auto... arguments>
+Page* Make_page(Workspace& workspace) {
+    return new PageClass(workspace, arguments...);
+}
+
+}  // namespace quillon

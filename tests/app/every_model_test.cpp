@@ -1,0 +1,199 @@
+// What must hold for every page of every model.
+
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <random>
+
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::IsEmpty;
+
+// Fields whose value a rule derives again when a configuration is opened, as "page/field".
+const QStringList derived_fields = {};
+
+using Editors = QList<QPointer<QWidget>>;
+
+Editors Editors_of(const QWidget& page) {
+    Editors editors;
+    for (QWidget* widget : page.findChildren<QWidget*>(QRegularExpression("^(?!qt_)."))) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+            qobject_cast<QScrollBar*>(widget) || widget->property("checkable").toBool())
+            editors << widget;
+    }
+    return editors;
+}
+
+bool Is_workable(const QWidget* editor) {
+    return editor && editor->isEnabled() && editor->isVisible();
+}
+
+QString Shown_by(const QWidget& editor) {
+    for (const char* property : {"currentIndex", "checked", "value", "text"}) {
+        if (const QVariant shown = editor.property(property); shown.isValid())
+            return shown.toString();
+    }
+    return {};
+}
+
+/// Does one of the things that a user could do to the editor.
+void Work(QWidget& editor, unsigned which) {
+    static const QStringList texts = {"7", "30", "1", "0.5", "250", "-99999999", "99999999", "x"};
+    if (auto* box = qobject_cast<QLineEdit*>(&editor)) {
+        const bool is_time = box->text().contains(':') && which % 2 == 0;
+        Type_into(*box, is_time ? "12:34" : texts[which % texts.size()]);
+        QTest::keyClick(box, Qt::Key_Return);
+    } else if (auto* list = qobject_cast<QComboBox*>(&editor); list && list->count() > 0) {
+        Pick_entry(*list, static_cast<int>((list->currentIndex() + 1 + which) % list->count()));
+    } else if (auto* bar = qobject_cast<QScrollBar*>(&editor)) {
+        constexpr Qt::Key keys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home};
+        QTest::keyClick(bar, keys[which % std::size(keys)]);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&editor)) {
+        Click_on(*button);
+    }
+}
+
+/// Works the editor until it shows something else, if it ever does.
+bool Change(QWidget& editor) {
+    const QString before = Shown_by(editor);
+    for (unsigned which = 0; which < 5 && Is_workable(&editor); ++which) {
+        Work(editor, which);
+        if (Shown_by(editor) != before)
+            return true;
+    }
+    return false;
+}
+
+class EveryModel : public testing::TestWithParam<QString> {
+protected:
+    static void On_every_page(WindowBench& bench, const std::function<void(const User&)>& check) {
+        QStringList names;
+        for (const PageSet& set : bench.window.page_area().page_sets())
+            names << set.pages;
+        names << Pages_outside_sets(bench.workspace.model());
+        names.removeDuplicates();
+
+        for (const QString& name : names) {
+            if (!std::unique_ptr<Page>(Make_page_named(name, bench.workspace)))
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            check(bench.Open(name));
+            if (PageWindow* window = bench.window.page_area().Window_named(name))
+                window->showMinimized();
+            EXPECT_THAT(bench.responder.Take_messages(), IsEmpty());
+        }
+    }
+
+    static QStringList Changed_since(const WindowBench& bench, const QByteArray& before) {
+        return Rows_that_differ(bench.workspace.configuration(), before, bench.File_bytes());
+    }
+};
+
+TEST_P(EveryModel, LookingAtThePagesChangesNoByteOfTheStandardConfiguration) {
+    WindowBench bench(GetParam());
+    const QByteArray standard =
+        Read_file(bench.folders.Data_file(bench.workspace.model().Standard_file()));
+    EXPECT_FALSE(bench.workspace.changes_made());
+
+    On_every_page(bench, [&](const User& page) {
+        EXPECT_THAT(Changed_since(bench, standard), IsEmpty());
+        EXPECT_LE(page.window().width(), bench.window.page_area().width());
+
+        QStringList names;
+        for (const QWidget* editor : Editors_of(page.window()))
+            names << editor->objectName();
+        EXPECT_EQ(names.removeDuplicates(), 0) << "two editors have one name";
+    });
+}
+
+TEST_P(EveryModel, AnEditThroughEachFieldSurvivesSaveAndOpen) {
+    WindowBench bench(GetParam());
+    On_every_page(bench, [&](const User& page) {
+        for (QWidget* editor : Editors_of(page.window())) {
+            const QString field = page.window().objectName() + '/' + editor->objectName();
+            SCOPED_TRACE(field.toStdString());
+            bench.workspace.New_configuration();
+            const QByteArray before = bench.File_bytes();
+            if (!Is_workable(editor) || !Change(*editor))
+                continue;
+
+            // A selector changes neither; a field changes both.
+            EXPECT_EQ(bench.workspace.changes_made(), bench.File_bytes() != before);
+            if (!bench.workspace.changes_made() || derived_fields.contains(field))
+                continue;
+
+            const QString edited = Shown_by(*editor);
+            bench.Save_and_reopen();
+            EXPECT_EQ(Shown_by(*editor), edited);
+        }
+    });
+}
+
+TEST_P(EveryModel, ReadOnlyModeChangesNothingAndShowsNoPassCode) {
+    WindowBench bench(GetParam(), Access::read_only);
+    const QRegularExpression pass_code("password|security code|(operator|config) code");
+    for (const Parameter& parameter : bench.workspace.configuration().parameters()) {
+        if (parameter.row().datatype == "d" && parameter.row().name.contains(pass_code))
+            parameter.number()->value = 4711;
+    }
+    const QByteArray before = bench.File_bytes();
+
+    On_every_page(bench, [&](const User& page) {
+        for (QWidget* editor : Editors_of(page.window())) {
+            SCOPED_TRACE(editor->objectName().toStdString());
+            EXPECT_FALSE(Shown_by(*editor).contains("4711"));
+            if (Is_workable(editor)) {
+                EXPECT_TRUE(Change(*editor) || !qobject_cast<QLineEdit*>(editor));
+            }
+            EXPECT_THAT(Changed_since(bench, before), IsEmpty());
+        }
+    });
+}
+
+TEST_P(EveryModel, AnyBytesInAFileCanBeShown) {
+    WindowBench bench(GetParam());
+    Configuration& configuration = bench.workspace.configuration();
+    std::mt19937 random(7);
+
+    for (unsigned seed = 0; seed < 4; ++seed) {
+        if (seed % 2 == 0) {
+            Fill_at_random(configuration, seed);
+            bench.Save_and_reopen();
+        } else {
+            MemoryImage image = bench.workspace.Make_image();
+            std::ranges::generate(image, [&] { return static_cast<char>(random()); });
+            bench.workspace.Load_image(image, "");
+        }
+        On_every_page(bench, [](const User& page) { page.window().grab(); });
+    }
+}
+
+TEST_P(EveryModel, RandomWorkLeavesEveryRecordWithinItsLimits) {
+    WindowBench bench(GetParam());
+    std::mt19937 random(11);
+
+    On_every_page(bench, [&](const User& page) {
+        const Editors editors = Editors_of(page.window());
+        for (qsizetype step = 0; step < 4 * editors.size(); ++step) {
+            if (QWidget* editor = editors[random() % editors.size()]; Is_workable(editor))
+                Work(*editor, random() % 256);
+        }
+
+        QStringList outside;
+        for (const Parameter& parameter : bench.workspace.configuration().parameters()) {
+            if (parameter.number() && !parameter.row().limits.Admit(parameter.number()->value))
+                outside << parameter.row().name;
+        }
+        EXPECT_THAT(outside, IsEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, EveryModel, testing::ValuesIn(All_designations()),
+                         Designation_as_test_name);
+
+}  // namespace
+}  // namespace quillon

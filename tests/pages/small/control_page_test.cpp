@@ -1,0 +1,60 @@
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+constexpr int heat_on_analog_output = 2;
+constexpr int heat_on_analog_cool_on_relay = 4;
+
+TEST(ControlPage, FieldsFollowTheOutputsChosenOnTheHardwarePage) {
+    WindowBench bench("Q420");
+    User page = bench.Open("Form1");
+    EXPECT_EQ(page.Text("Text3"), "5.0");
+    EXPECT_EQ(page.Text("Text7"), "");
+
+    page.Click("Command3D1");
+    const User hardware(bench.window.page_area().Window_named("Form4")->page());
+    hardware.Pick("Combo6", heat_on_analog_cool_on_relay);
+    page = bench.Open("Form1");
+    EXPECT_FALSE(page.Is_enabled("Text3") || page.Is_enabled("Check3D1"));
+    EXPECT_TRUE(page.Is_enabled("Text4") && page.Is_enabled("Text7") && page.Is_enabled("Text8"));
+
+    bench.Open("Form4").Pick("Combo6", heat_on_analog_output);
+    EXPECT_FALSE(bench.Open("Form1").Is_enabled("Text4"));
+}
+
+TEST(ControlPage, OnOffStandsForTheLowLimitAndGivesBackTheCycleTime) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form1");
+    page.Enter("Text3", "12.5");
+    EXPECT_FALSE(page.Is_enabled("Text5"));
+
+    page.Click("Check3D1");
+    EXPECT_EQ(bench.Value("cycle (heat) time"), 9);
+    EXPECT_EQ(page.Text("Text3"), "On/off");
+    EXPECT_TRUE(page.Is_enabled("Text5"));
+
+    page.Click("Check3D1");
+    EXPECT_EQ(page.Text("Text3"), "12.5");
+}
+
+TEST(ControlPage, ClearingALoadedOnOffStoresTheShortestCycle) {
+    WindowBench bench("Q420");
+    bench.Value("cycle (heat) time") = 9;
+    const User page = bench.Open("Form1");
+    ASSERT_TRUE(page.Is_ticked("Check3D1"));
+    page.Click("Check3D1");
+    EXPECT_EQ(bench.Value("cycle (heat) time"), 10);
+}
+
+TEST(ControlPage, ValveGroupNeedsTheModelsValveBoard) {
+    for (const auto& [model, board, shown] :
+         {std::tuple{"Q420", 3, false}, {"Q420", 4, true}, {"Q630", 4, false}, {"Q630", 5, true}}) {
+        WindowBench bench(model);
+        bench.Value("option board") = board;
+        EXPECT_EQ(bench.Open("Form1").Is_shown("Text13"), shown) << model << " board " << board;
+    }
+}
+
+}  // namespace
+}  // namespace quillon

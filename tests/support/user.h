@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "core/error.h"
+
+namespace quillon {
+
+/// Lets Qt deliver what is waiting, deletions included.
+void Settle();
+
+// What a user can do to a widget, done with real key and mouse events.
+void Type_into(QLineEdit& box, const QString& text);
+void Pick_entry(QComboBox& list, int index);
+void Click_on(QAbstractButton& button);
+
+/// Works the widgets of one window by their object names.
+class User {
+public:
+    explicit User(QWidget& window) : window_(&window) {}
+
+    template <typename Widget = QWidget>
+    Widget& Find(const QString& name) const {
+        if (auto* widget = window_->findChild<Widget*>(name))
+            return *widget;
+        throw Error(window_->objectName() + " has no such widget: " + name);
+    }
+
+    /// Replaces a box's text, and leaves it pending.
+    void Type(const QString& box, const QString& text) const {
+        Type_into(Find<QLineEdit>(box), text);
+    }
+    /// Types, then presses Enter.
+    void Enter(const QString& box, const QString& text) const;
+    /// Focuses a widget if it has not got the focus, and presses a key.
+    void Press(const QString& widget, Qt::Key key) const;
+    /// Picks the entry with this option code.
+    void Pick(const QString& list, int code) const;
+    void Click(const QString& button) const { Click_on(Find<QAbstractButton>(button)); }
+
+    /// The text of a box, note or list.
+    QString Text(const QString& widget) const;
+    /// The option codes of a list's entries.
+    std::vector<int> Codes(const QString& list) const;
+    bool Is_ticked(const QString& button) const {
+        return Find<QAbstractButton>(button).isChecked();
+    }
+    bool Is_enabled(const QString& widget) const { return Find(widget).isEnabled(); }
+    bool Is_shown(const QString& widget) const { return Find(widget).isVisible(); }
+
+    QWidget& window() const { return *window_; }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/page_area.h"
+#include "support/bench.h"
+#include "support/responder.h"
+#include "support/user.h"
+
+namespace quillon {
+
+/// A model's main window on the screen, with its standard configuration.
+struct WindowBench {
+    explicit WindowBench(const QString& designation, Access access = Access::full);
+
+    /// Brings a page up, which activates it, switching page sets if it is in another.
+    User Open(const QString& page_name);
+
+    /// Runs a menu command.
+    void Trigger(const QString& command);
+
+    /// The raw value of the record bound to a database name.
+    int& Value(const QString& name) {
+        return Parameter_named(workspace.configuration(), name).number()->value;
+    }
+    QByteArray File_bytes() const { return workspace.configuration().File_bytes(); }
+
+    /// Saves to a file, starts a new configuration, and opens the file again.
+    void Save_and_reopen();
+
+    Responder responder;
+    ScratchFolders folders;
+    Settings settings;
+    Translator translator;
+    MainWindow window;
+    Workspace& workspace = window.workspace();
+};
+
+}  // namespace quillon

@@ -1,0 +1,169 @@
+// Renders the windows of a model to PNG files, to be looked at.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <iostream>
+
+#include "app/look.h"
+#include "app/main_window.h"
+#include "app/page_area.h"
+#include "app/password_dialogs.h"
+#include "app/start_window.h"
+#include "core/error.h"
+
+using namespace quillon;
+
+namespace {
+
+void Settle() {
+    for (int round = 0; round < 4; ++round)
+        QApplication::processEvents();
+}
+
+class Gallery {
+public:
+    Gallery(const Model& model, const QDir& output, Access access)
+        : folders_{work_dir_.path(), Folders::Of_this_program().shipped_dir},
+          translator_(folders_),
+          window_(model, access, folders_, settings_, translator_),
+          prefix_(output.filePath(model.designation)) {
+        window_.resize(1366, 768);
+        window_.show();
+    }
+
+    /// "database name=raw value"
+    void Set(const QString& assignment) {
+        for (const Parameter& parameter : window_.workspace().configuration().parameters()) {
+            if (parameter.number() && parameter.row().name.compare(assignment.section('=', 0, 0),
+                                                                   Qt::CaseInsensitive) == 0)
+                return parameter.number()->Set(assignment.section('=', 1).toInt());
+        }
+        throw Error("There is no such parameter: " + assignment);
+    }
+
+    /// `picks` are "Combo1=3" for the fourth entry of a list, or the name of a button.
+    void Take_page(const QString& name, const QStringList& picks = {}) {
+        window_.workspace().Open_page(name);
+        PageWindow* page = window_.page_area().Window_named(name);
+        if (!page)
+            throw Error("There is no such page: " + name);
+        for (const QString& pick : picks)
+            Pick(page->page(), pick);
+
+        Take(*page, name);
+        if (page->page().height() > page->height() || page->page().width() > page->width())
+            std::cout << name.toStdString() << " does not fit the main window\n";
+        page->showMinimized();
+    }
+
+    void Take_all_pages() {
+        PageArea& area = window_.page_area();
+        for (int set = 0; set < std::ssize(area.page_sets()); ++set) {
+            area.Load_page_set(set);
+            Take(window_, QString("MDIForm1-%1").arg(set + 1));
+            for (const PageWindow* page : area.windows()) {
+                if (const QString name = page->page().objectName(); name != "Form43")
+                    Take_page(name);
+            }
+        }
+        for (const QString& name : Pages_outside_sets(window_.workspace().model()))
+            Take_page(name);
+    }
+
+    void Take_dialogs() {
+        StartWindow start_window(translator_);
+        start_window.show();
+        Take(start_window, "Form2");
+        Take_dialog([this] { Ask_password(&window_, translator_, settings_); });
+        Take_dialog([this] { window_.Show_start_choice(); });
+        for (const char* command : {"mnupass", "mnuhelp"})
+            Take_dialog([&] { window_.findChild<QAction*>(command)->trigger(); });
+    }
+
+private:
+    static void Pick(const Page& page, const QString& pick) {
+        auto* widget = page.findChild<QWidget*>(pick.section('=', 0, 0));
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            Q_EMIT list->activated(pick.section('=', 1).toInt());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->click();
+        else
+            throw Error("There is no such list or button: " + pick);
+    }
+
+    /// Takes and closes the dialog that `open` shows, modal or not.
+    void Take_dialog(const Action& open) {
+        QTimer::singleShot(0, &window_, [this] {
+            for (QDialog* dialog : window_.findChildren<QDialog*>()) {
+                if (dialog->isVisible()) {
+                    Take(*dialog, dialog->objectName());
+                    dialog->reject();
+                }
+            }
+        });
+        open();
+        Settle();
+    }
+
+    void Take(QWidget& widget, const QString& name) {
+        Settle();
+        const QString path = QString("%1-%2.png").arg(prefix_, name);
+        if (!widget.grab().save(path))
+            throw Error("Cannot write " + path);
+    }
+
+    QTemporaryDir work_dir_;
+    Folders folders_;
+    Settings settings_;
+    Translator translator_;
+    MainWindow window_;
+    QString prefix_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    Set_up_application();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Renders the windows of a model to PNG files.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("model", "Such as Q420.");
+    parser.addPositionalArgument("folder", "Where the pictures go.");
+    parser.addOptions({
+        {"set", "Sets a parameter first. May be repeated.", "name=raw value"},
+        {"page", "Renders this page only.", "Form4"},
+        {"pick", "With --page: picks a list entry or clicks a button. May be repeated.",
+         "Combo1=3"},
+        {"read-only", "Renders in read-only mode."},
+    });
+    parser.process(application);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 2)
+        parser.showHelp(2);
+
+    try {
+        QDir().mkpath(arguments[1]);
+        Gallery gallery(Model_named(arguments[0]), arguments[1],
+                        parser.isSet("read-only") ? Access::read_only : Access::full);
+        for (const QString& assignment : parser.values("set"))
+            gallery.Set(assignment);
+
+        if (parser.isSet("page")) {
+            gallery.Take_page(parser.value("page"), parser.values("pick"));
+        } else {
+            gallery.Take_all_pages();
+            gallery.Take_dialogs();
+        }
+    } catch (const Error& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
