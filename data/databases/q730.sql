@@ -1,0 +1,11 @@
+.read schema.sql
+INSERT INTO model VALUES ('Q730');
+INSERT INTO memory VALUES (1, 1762);
+
+.read controller/shorthand.sql
+.read controller/options.sql
+.read controller/basic.sql
+.read controller/advanced.sql
+
+CREATE TEMP TABLE profile AS SELECT 9 AS programs, 30 AS segments;
+.read controller/profile.sql
