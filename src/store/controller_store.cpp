@@ -215,10 +215,12 @@ constexpr NamedRecord<S::Segment> segment_records[] = {
     {"segment %1 time event states", &S::Segment::time_event_states},
 };
 
-constexpr const char* weekdays[] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+constexpr const char* weekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                    "thursday", "friday", "saturday"};
 
 template <typename Owner, std::size_t Size>
-void Bind_records(Bindings& bindings, Owner& owner, const NamedRecord<Owner> (&records)[Size], const QString& item = {}) {
+void Bind_records(Bindings& bindings, Owner& owner, const NamedRecord<Owner> (&records)[Size],
+                  const QString& item = {}) {
     for (const NamedRecord<Owner>& named : records) {
         const QString name = QString(named.name).replace("%1", item);
         std::visit([&](auto record) { bindings.Bind(name, owner.*record); }, named.record);
@@ -226,7 +228,8 @@ void Bind_records(Bindings& bindings, Owner& owner, const NamedRecord<Owner> (&r
 }
 
 template <typename Item, int Count, std::size_t Size>
-void Bind_items(Bindings& bindings, Numbered<Item, Count>& items, const NamedRecord<Item> (&records)[Size]) {
+void Bind_items(Bindings& bindings, Numbered<Item, Count>& items,
+                const NamedRecord<Item> (&records)[Size]) {
     for (int number = 1; number <= Count; ++number)
         Bind_records(bindings, items[number], records, QString::number(number));
 }

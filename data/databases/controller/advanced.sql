@@ -25,13 +25,13 @@ INSERT INTO quantity VALUES
     ('maths range',    2,  -999, 9999, 'dpmb#',    NULL, NULL),
     ('constant',       2,  -999, 9999, 'mkdp#',    NULL, NULL);
 
--- Relays 1 to 4 follow alarms 1 to 4.
-INSERT INTO setting SELECT 'Outputs', value, column1, column2, ifnull(column3, 4 + value), column4
-FROM generate_series(1, 4) CROSS JOIN (VALUES
-    ('relay # assignment', 'digital source', NULL, 1),
-    ('relay # polarity',   'polarity',          0, 0));
-INSERT INTO setting SELECT 'Outputs', value, field.*
-FROM generate_series(1, 2) CROSS JOIN (VALUES
+INSERT INTO field VALUES
+    ('relay # assignment', 'digital source', 0, 1),
+    ('relay # polarity',   'polarity',       0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Outputs', 4);
+UPDATE template SET standard = 4 + value  -- alarms 1 to 4
+FROM generate_series(1, 4) WHERE name = format('relay %d assignment', value);
+INSERT INTO field VALUES
     ('analog/digital output # type',    'output signal',     0, 1),
     ('analog output # source',          'analog source',     1, 1),
     ('analog output # electrical high', 'milliamps',       200, 0),
@@ -39,7 +39,8 @@ FROM generate_series(1, 2) CROSS JOIN (VALUES
     ('analog output # rtx high',        'retransmission', 1000, 0),
     ('analog output # rtx low',         'retransmission',    0, 0),
     ('digital output # source',         'digital source',    0, 0),
-    ('digital output # polarity',       'polarity',          0, 0)) AS field;
+    ('digital output # polarity',       'polarity',          0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Outputs', 2);
 UPDATE template SET standard = 3 WHERE name = 'analog output 2 source';  -- process variable 1
 
 INSERT INTO setting SELECT 'Motorised valve', '', * FROM (VALUES
@@ -54,23 +55,19 @@ INSERT INTO setting SELECT 'Serial', '', * FROM (VALUES
     ('modbus address',       'address',              1, 1));
 
 -- Both curves start as straight lines.
-INSERT INTO setting
-SELECT 'Custom linearisers', lineariser.value, name, kind, standard, point = 0
-FROM generate_series(1, 2) AS lineariser, (
-    SELECT 0 AS point, 'custom lineariser # source' AS name, 'analog source' AS kind, 0 AS standard
-    UNION ALL
-    SELECT value, 'lin # breakpoint ' || column1 || value, 'percentage', (value - 1) * 1000 / 14
-    FROM generate_series(1, 15), (VALUES ('x'), ('y')))
-ORDER BY lineariser.value, point, name;
+INSERT INTO field VALUES ('custom lineariser # source', 'analog source', 0, 1);
+INSERT INTO field
+SELECT 'lin # breakpoint ' || column1 || value, 'percentage', (value - 1) * 1000 / 14, 0
+FROM generate_series(1, 15), (VALUES ('x'), ('y')) ORDER BY value, column1;
+INSERT INTO family (repgroup, count) VALUES ('Custom linearisers', 2);
 
-INSERT INTO setting SELECT 'Delay timers', value, field.*
-FROM generate_series(1, 2) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('delay timer # source',     'digital source', 0, 1),
     ('delay timer # time delay', 'seconds',        0, 0),
-    ('delay timer # duration',   'seconds',        0, 0)) AS field;
+    ('delay timer # duration',   'seconds',        0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Delay timers', 2);
 
-INSERT INTO setting SELECT 'Real time alarms', value, field.*
-FROM generate_series(1, 2) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('real time alarm # sunday enable',    'no or yes',   0, 0),
     ('real time alarm # monday enable',    'no or yes',   0, 0),
     ('real time alarm # tuesday enable',   'no or yes',   0, 0),
@@ -81,19 +78,19 @@ FROM generate_series(1, 2) CROSS JOIN (VALUES
     ('real time alarm # on hours',         'hour of day', 0, 1),
     ('real time alarm # on mins',          'minutes',     0, 1),
     ('real time alarm # duration hours',   'hours',       0, 0),
-    ('real time alarm # duration mins',    'minutes',     0, 0)) AS field;
+    ('real time alarm # duration mins',    'minutes',     0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Real time alarms', 2);
 
-INSERT INTO setting
-SELECT 'Logic equations', equation.value, column1 || term.value, column2, 0,
-       term.value = 1 AND column2 = 'logic operand'
-FROM generate_series(1, 6) AS equation CROSS JOIN generate_series(1, 8) AS term CROSS JOIN (VALUES
+INSERT INTO field
+SELECT column1 || value, column2, 0, value = 1 AND column2 = 'logic operand'
+FROM generate_series(1, 8), (VALUES
     ('logic # not operator ', 'no or yes'),
     ('logic # operand ',      'logic operand'),
     ('logic # operator ',     'logic operator'))
-WHERE term.value < 8 OR column2 <> 'logic operator';
+WHERE value < 8 OR column2 <> 'logic operator' ORDER BY value, column1;
+INSERT INTO family (repgroup, count) VALUES ('Logic equations', 6);
 
-INSERT INTO setting SELECT 'Maths blocks', value, field.*
-FROM generate_series(1, 4) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('maths block # type',                    'maths block type',    0, 1),
     ('maths block # eng high',                'maths range',      1000, 0),
     ('maths block # eng low',                 'maths range',         0, 0),
@@ -115,8 +112,9 @@ FROM generate_series(1, 4) CROSS JOIN (VALUES
     ('maths block # mux digital source',      'digital source',      0, 0),
     ('maths block # mux true analog source',  'maths operand',       0, 0),
     ('maths block # mux false analog source', 'maths operand',       0, 0),
-    ('maths block # sqrt source',             'analog source',       0, 0)) AS field;
-INSERT INTO setting SELECT 'Maths blocks', value, field.*
-FROM generate_series(1, 8) CROSS JOIN (VALUES
+    ('maths block # sqrt source',             'analog source',       0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Maths blocks', 4);
+INSERT INTO field VALUES
     ('maths constant #',    'constant', 10, 0),
-    ('maths constant # dp', 'places',    1, 0)) AS field;
+    ('maths constant # dp', 'places',    1, 0);
+INSERT INTO family (repgroup, count) VALUES ('Maths blocks', 8);

@@ -89,16 +89,15 @@ INSERT INTO setting SELECT 'Sources', '', * FROM (VALUES
     ('position feedback source',          'analog source',      0, 0),
     ('analog backup master source',       'analog source',      0, 0),
     ('analog backup selection source',    'digital source',     0, 0));
-INSERT INTO setting SELECT 'Sources', value, field.*
-FROM generate_series(1, 2) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('ratio/bias block # source',      'analog source',   0, 0),
     ('ratio # source',                 'analog source',   0, 0),
     ('bias # source',                  'analog source',   0, 0),
     ('setpoint # mode config',         'setpoint mode',   0, 0),
-    ('local/remote # switch function', 'switch function', 0, 0)) AS field;
+    ('local/remote # switch function', 'switch function', 0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Sources', 2);
 
-INSERT INTO setting SELECT 'Analog inputs', value, field.*
-FROM generate_series(1, 3) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('input # configuration', 'input configuration',   12, 1),
     ('input # type',          'input type',             2, 0),
     ('lin # type',            'lineariser',             0, 0),
@@ -111,22 +110,23 @@ FROM generate_series(1, 3) CROSS JOIN (VALUES
     ('eng # dp',              'places',                 1, 0),
     ('broken sensor #',       'broken sensor',          2, 0),
     ('fault detect #',        'fault level',           10, 0),
-    ('input # filter',        'filter time',            0, 0)) AS field;
+    ('input # filter',        'filter time',            0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Analog inputs', 3);
 
-INSERT INTO setting SELECT 'Alarms', value, field.*
-FROM generate_series(1, 8) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('alarm # type',      'alarm type',       0, 1),
     ('alarm # trip',      'alarm trip',       0, 1),
     ('alarm # hyst',      'alarm hysteresis', 0, 0),
-    ('alarm # time hyst', 'seconds',          0, 0)) AS field;
+    ('alarm # time hyst', 'seconds',          0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Alarms', 8);
 INSERT INTO setting SELECT 'Alarms', '', * FROM (VALUES
     ('alarm disable source',    'digital source', 0, 0),
     ('global alarm ack source', 'digital source', 0, 0));
 
-INSERT INTO setting SELECT 'Set points', value, field.*
-FROM generate_series(1, 4) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('local setpoint value #',  'level',          500, 1),
-    ('local setpoint source #', 'digital source',   0, 0)) AS field;
+    ('local setpoint source #', 'digital source',   0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Set points', 4);
 INSERT INTO setting SELECT 'Set points', '', * FROM (VALUES
     ('setpoint high limit',            'level',                1000, 1),
     ('setpoint low limit',             'level',                   0, 1),
@@ -171,11 +171,11 @@ INSERT INTO setting SELECT 'Control', '', * FROM (VALUES
     ('auto mode selection source',     'digital source',        0, 0));
 
 -- Each tune parameter is the signal that selects the band and time of its number.
-INSERT INTO setting SELECT 'Tuning', value, field.*
-FROM generate_series(1, 4) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('proportional band #',    'proportional band', 1000, 1),
     ('integral action time #', 'integral time',        0, 1),
-    ('tune parameter #',       'digital source',       0, 0)) AS field;
+    ('tune parameter #',       'digital source',       0, 0);
+INSERT INTO family (repgroup, count) VALUES ('Tuning', 4);
 INSERT INTO setting SELECT 'Tuning', '', * FROM (VALUES
     ('derivative action time 1',     'derivative time',      0, 1),
     ('approach band 1',              'approach band',       10, 0),
@@ -188,11 +188,11 @@ INSERT INTO setting SELECT 'Tuning', '', * FROM (VALUES
     ('feed forward gain',            'gain',               100, 0),
     ('feed forward bias',            'signed percentage',    0, 0),
     ('control deadband',             'deadband',             0, 0));
-INSERT INTO setting SELECT 'Tuning', value, field.*
-FROM generate_series(1, 2) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('cycle time output #',        'cycle time',         50, 0),
     ('on/off hysteresis output #', 'on/off hysteresis',   0, 0),
-    ('heat/cool output # start',   'percentage',        500, 0)) AS field;
+    ('heat/cool output # start',   'percentage',        500, 0);
+INSERT INTO family (repgroup, count) VALUES ('Tuning', 2);
 
 INSERT INTO setting SELECT 'Operator', '', * FROM (VALUES
     ('front panel auto/man enable',   'enable',           1, 1),

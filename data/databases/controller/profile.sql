@@ -62,20 +62,20 @@ INSERT INTO setting SELECT 'Profile control', '', * FROM (VALUES
     ('front panel skip enable',            'skip key',             0, 0),
     ('front panel time adjustment enable', 'time adjustment key',  0, 0));
 
-INSERT INTO setting SELECT 'Profile programs', substr('123456789abcdefghjkl', value, 1), field.*
-FROM generate_series(1, (SELECT programs FROM profile)) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('program # start segment',     'start segment',    0, 1),
     ('program # end segment',       'end segment',      1, 1),
     ('program # ramp hysteresis',   'level difference', 0, 0),
     ('program # soak hysteresis',   'level difference', 0, 0),
     ('program # repeat count',      'repeat count',     0, 0),
-    ('program # dig select source', 'digital source',   0, 0)) AS field;
+    ('program # dig select source', 'digital source',   0, 0);
+INSERT INTO family SELECT 'Profile programs', programs, '123456789abcdefghjkl' FROM profile;
 UPDATE template SET standard = 1 WHERE name = 'program 1 start segment';
 
 INSERT INTO setting VALUES ('Profile segments', '', 'segment 1 start value', 'level', 0, 1);
-INSERT INTO setting SELECT 'Profile segments', value, field.*
-FROM generate_series(1, (SELECT segments FROM profile)) CROSS JOIN (VALUES
+INSERT INTO field VALUES
     ('segment # end value',            'level',        0, 0),
     ('segment # ramp rate soak time',  'time or rate', 0, 0),
     ('segment # guaranteed ramp soak', 'guarantee',    0, 0),
-    ('segment # time event states',    'time events',  0, 0)) AS field;
+    ('segment # time event states',    'time events',  0, 0);
+INSERT INTO family (repgroup, count) SELECT 'Profile segments', segments FROM profile;

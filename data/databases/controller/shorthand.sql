@@ -28,3 +28,15 @@ CREATE TEMP TRIGGER add_setting INSTEAD OF INSERT ON setting BEGIN
     SELECT replace(NEW.name, '#', NEW.item), NEW.kind, NEW.standard, NEW.repgroup, NEW.repsum
     WHERE NEW.kind NOT IN (SELECT kind FROM quantity);
 END;
+
+-- family: turns the fields entered since the last family into the settings of `count` items, item
+-- by item. Items are numbered, unless `labels` gives each a character.
+CREATE TEMP TABLE field (name, kind, standard, repsum);
+CREATE TEMP VIEW family (repgroup, count, labels) AS SELECT NULL, NULL, NULL;
+CREATE TEMP TRIGGER add_family INSTEAD OF INSERT ON family BEGIN
+    INSERT INTO setting
+    SELECT NEW.repgroup, ifnull(substr(NEW.labels, value, 1), value), field.*
+    FROM generate_series(1, NEW.count), field ORDER BY value, field.rowid;
+
+    DELETE FROM field;
+END;

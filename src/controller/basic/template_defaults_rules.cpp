@@ -63,7 +63,8 @@ constexpr TemplateDefaults template_defaults[] = {
      .mode_1 = remote, .switch_1 = switched},
 
     {.control_template = T::auto_manual_low_signal, .single_output = process_variable_2,
-     .second_variable = input_2, .manual_selection = Digital::alarm_1, .alarm_1 = master_signal_low},
+     .second_variable = input_2, .manual_selection = Digital::alarm_1,
+     .alarm_1 = master_signal_low},
     {.control_template = T::auto_manual_digital, .single_output = process_variable_2,
      .second_variable = input_2, .manual_selection = Digital::digital_input_1},
 
@@ -209,7 +210,8 @@ void Assign_relays(ControllerStore& store, const OutputTypeDefaults& defaults) {
         if (source != Digital::none)
             store.relay[relay++].assignment.Set(source);
     }
-    for (const Digital source : {Digital::alarm_1, Digital::alarm_2, Digital::alarm_3, Digital::alarm_4}) {
+    for (const Digital source :
+         {Digital::alarm_1, Digital::alarm_2, Digital::alarm_3, Digital::alarm_4}) {
         if (store.relay.Has(relay))
             store.relay[relay++].assignment.Set(source);
     }
@@ -266,7 +268,8 @@ void Apply_output_type_defaults(ControllerStore& store) {
     Assign_output(store.output[2], defaults->output_2);
 
     if (Heats_and_cools(store)) {
-        EnumParam& action = Has_slave_loop(store) ? store.slave_control_action : store.control_action;
+        EnumParam& action =
+            Has_slave_loop(store) ? store.slave_control_action : store.control_action;
         action.Set(LoopAction::reverse_direct);
         Assign_heat_cool_sources(store);
         return;

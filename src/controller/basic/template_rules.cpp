@@ -24,7 +24,8 @@ std::vector<int> Codes(Code first, Code last) {
 
 bool Needs_analog_board(ControlTemplate chosen) {
     constexpr ControlTemplate with_third_input[] = {feedforward_remote, cascade_remote,
-        cascade_feedforward, ratio_control_remote, ratio_station_remote};
+                                                    cascade_feedforward, ratio_control_remote,
+                                                    ratio_station_remote};
     return std::ranges::count(with_third_input, chosen) > 0;
 }
 
@@ -69,7 +70,8 @@ void Force_variant_and_option_board(ControllerStore& store) {
 }
 
 bool Analog_board_fitted(const ControllerStore& store) {
-    return store.option_board_type.Is(ControllerBoard::relays_and_analog, ControllerBoard::complete);
+    return store.option_board_type.Is(ControllerBoard::relays_and_analog,
+                                      ControllerBoard::complete);
 }
 
 bool Has_slave_loop(const ControllerStore& store) {
