@@ -40,7 +40,8 @@ bool Transfers_carry(const Model& model, int address) {
         return within(bounds.image_first, bounds.image_last);
     if (model.Is(bx630, bz630) && address > bounds.image_last)  // derived by an upload
         return within(bounds.image_last + 2, bounds.image_last + (model.Is(bz630) ? 6 : 5));
-    return within(bounds.image_first + 1, bounds.image_last - 1) && !within(174, 175);
+    const bool passed_over = within(174, 175) && !model.Is(bx630, bz630, to420);
+    return within(bounds.image_first + 1, bounds.image_last - 1) && !passed_over;
 }
 
 TEST_P(EveryDatabase, RowsLieApartInAddressesThatTransfersCarry) {
