@@ -72,7 +72,8 @@ public:
             }
         }
         for (const QString& name : Pages_outside_sets(window_.workspace().model()))
-            Take_page(name);
+            if (std::unique_ptr<Page>(Make_page_named(name, window_.workspace())))
+                Take_page(name);
     }
 
     void Take_dialogs() {
@@ -129,6 +130,7 @@ private:
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
     const QApplication application(argc, argv);
     Set_up_application();
 

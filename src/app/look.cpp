@@ -35,6 +35,12 @@ void Set_up_application() {
     QApplication::setApplicationName("quillon-configurator");
     QApplication::setWindowIcon(Make_icon(Icon::program));
     QApplication::setStyle(new Style);
+
+    // A greyed value is still there to be read, and Fusion's own grey is too faint for that.
+    QPalette palette = QApplication::palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x8c, 0x8c, 0x8c));
+    QApplication::setPalette(palette);
 }
 
 }  // namespace quillon

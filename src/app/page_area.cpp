@@ -51,6 +51,11 @@ PageArea::PageArea(Workspace& workspace)
     connect(&workspace, &EditContext::close_page_requested, this, &PageArea::Close_page);
 }
 
+// QMdiArea still signals while it is being destroyed.
+PageArea::~PageArea() {
+    disconnect(this);
+}
+
 void PageArea::Load_page_set(int index) {
     const KeepChangesMade kept(workspace_);
     const QScopedValueRollback quietly(rearranging_, true);

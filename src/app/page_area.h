@@ -13,6 +13,7 @@ namespace quillon {
 class PageArea : public QMdiArea {
 public:
     explicit PageArea(Workspace& workspace);
+    ~PageArea() override;
 
     const std::vector<PageSet>& page_sets() const { return page_sets_; }
 

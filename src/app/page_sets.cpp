@@ -1,6 +1,12 @@
 #include "app/page_sets.h"
 
+#include "controller/advanced/pages.h"
+#include "controller/basic/pages.h"
+#include "controller/profile/pages.h"
 #include "pages/small/pages.h"
+#include "recorder/advanced/pages.h"
+#include "recorder/channels/pages.h"
+#include "recorder/hardware/pages.h"
 #include "report/ui/title_page.h"
 
 namespace quillon {
@@ -55,8 +61,22 @@ std::vector<PageSet> Page_sets_of(const Model& model) {
 }
 
 QStringList Pages_outside_sets(const Model& model) {
-    static_cast<void>(model);
-    return {};
+    using enum ModelIndex;
+    QStringList pages;
+    if (model.Is(bx630, bz630))
+        pages << "Form26";  // Copy input channels
+
+    if (model.Is(bz630) || model.recorder_variant == RecorderVariant::a) {
+        // Total print
+    }
+
+    if (model.family == Family::controller) {
+        pages << "Form59"
+              << "Form65";  // Custom sources, output assignment
+
+        // No control opens the hardware page and the block diagram.
+    }
+    return pages;
 }
 
 Page* Make_page_named(const QString& name, Workspace& workspace) {
@@ -64,6 +84,12 @@ Page* Make_page_named(const QString& name, Workspace& workspace) {
     const std::span<const PageEntry> catalogues[] = {
         common_pages,
         Small_pages(),
+        Recorder_hardware_pages(),
+        Recorder_channel_pages(),
+        Recorder_advanced_pages(),
+        Controller_basic_pages(),
+        Controller_advanced_pages(),
+        Controller_profile_pages(),
     };
 
     for (const PageEntry& entry : catalogues | std::views::join) {

@@ -6,16 +6,12 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "app/icons.h"
-
 namespace quillon {
 
 PageWindow::PageWindow(Page* page)
-    : QMdiSubWindow(nullptr,
-                    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+    : QMdiSubWindow(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       scroll_area_(new QScrollArea) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(Make_icon(Icon::program));
 
     scroll_area_->setFrameShape(QFrame::NoFrame);
     scroll_area_->setFocusPolicy(Qt::NoFocus);
@@ -24,6 +20,12 @@ PageWindow::PageWindow(Page* page)
     Take(page);
 
     connect(this, &QMdiSubWindow::windowStateChanged, this, &PageWindow::Follow_state);
+}
+
+// QMdiSubWindow still signals while it is being destroyed.
+PageWindow::~PageWindow() {
+    disconnect(this);
+    page_->removeEventFilter(this);
 }
 
 void PageWindow::Take(Page* page) {

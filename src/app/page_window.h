@@ -14,6 +14,7 @@ class PageWindow : public QMdiSubWindow {
 
 public:
     explicit PageWindow(Page* page);
+    ~PageWindow() override;
 
     Page& page() const { return *page_; }
 

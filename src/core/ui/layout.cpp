@@ -16,6 +16,34 @@ Layout* Without_margins(QWidget* widget) {
     return layout;
 }
 
+int Widest_label(const QGridLayout& form) {
+    int widest = 0;
+    for (int row = 0; row < form.rowCount(); ++row) {
+        const QLayoutItem* first = form.itemAtPosition(row, 0);
+        if (first && first != form.itemAtPosition(row, 1))
+            widest = std::max(widest, first->sizeHint().width());
+    }
+    return widest;
+}
+
+// Groups that stand one above the other share one width for their labels.
+void Align_groups_in(const QGridLayout& column) {
+    std::vector<QGridLayout*> forms;
+    int widest = 0;
+    for (const auto* group :
+         column.parentWidget()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        auto* form = qobject_cast<QGridLayout*>(group->layout());
+        if (const int width = group->isHidden() ? 0 : Widest_label(*form); width > 0) {
+            forms.push_back(form);
+            widest = std::max(widest, width);
+        }
+    }
+    for (QGridLayout* form : forms) {
+        if (form->columnMinimumWidth(0) != widest)
+            form->setColumnMinimumWidth(0, widest);
+    }
+}
+
 }  // namespace
 
 void Container::Add(const Elements& elements) {
@@ -25,18 +53,20 @@ void Container::Add(const Elements& elements) {
 void Container::Show(Presence presence) {
     for (const Element& child : children_)
         child->Refresh(presence);
+    if (form_)
+        Align_groups_in(*form_);
 }
 
 void Container::Build_form(QWidget& widget) {
-    auto* form = new QGridLayout(&widget);
-    form->setHorizontalSpacing(column_gap);
-    form->setColumnStretch(1, 1);
+    form_ = new QGridLayout(&widget);
+    form_->setHorizontalSpacing(column_gap);
+    form_->setColumnStretch(1, 1);
     for (const Element& child : children_)
-        child->Build_into(page(), *form);
+        child->Build_into(page(), *form_);
 
     // Frames grow, to end level with their neighbours. Plain rows stay together at the top.
     if (!widget.findChild<QGroupBox*>())
-        form->setRowStretch(form->rowCount(), 1);
+        form_->setRowStretch(form_->rowCount(), 1);
 }
 
 void Rows::Build_into(Page& page, QGridLayout& form) {

@@ -24,6 +24,9 @@ protected:
     void Build_form(QWidget& widget);
 
     Elements children_;
+
+private:
+    QGridLayout* form_ = nullptr;
 };
 
 /// One below the other. Inside a Group or other Rows they line up with their neighbours, so

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <span>
+
+#include "core/ui/page.h"
+
+namespace quillon {
+
+std::span<const PageEntry> Controller_basic_pages();
+
+}  // namespace quillon

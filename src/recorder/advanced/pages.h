@@ -1,0 +1,11 @@
+#pragma once
+
+#include <span>
+
+#include "core/ui/page.h"
+
+namespace quillon {
+
+std::span<const PageEntry> Recorder_advanced_pages();
+
+}  // namespace quillon
