@@ -1,5 +1,7 @@
 #include "store/configuration.h"
 
+#include <QBitArray>
+
 #include "core/error.h"
 #include "core/files.h"
 #include "store/controller_store.h"
@@ -19,6 +21,17 @@ Store& Existing(const std::unique_ptr<Store>& store) {
 // Such a row is kept in files only.
 bool Stays_out_of_image(const TemplateRow& row) {
     return row.extlo == "dummy";
+}
+
+void Claim_addresses(QBitArray& taken, const TemplateRow& row) {
+    if (row.modaddr < 0 || row.modaddr > taken.size() - row.numbytes)
+        throw Error("lies outside the instrument's memory");
+    if (Stays_out_of_image(row))
+        return;
+    for (int address = row.modaddr; address < row.modaddr + row.numbytes; ++address) {
+        if (taken.toggleBit(address))
+            throw Error("overlaps another row");
+    }
 }
 
 }  // namespace
@@ -53,15 +66,14 @@ Configuration::~Configuration() = default;
 
 // A row without a record would be downloaded as zeros, so it is refused rather than passed over.
 void Configuration::Bind_rows() {
-    const int image_size = model_.bounds.image_bound + 1;
+    QBitArray taken(model_.bounds.image_bound + 1);
     for (const TemplateRow& row : database_.rows) {
         try {
             const auto binding = bindings_.Binding_for(row.name);
             if (!binding)
                 throw Error(QString("is not a parameter of the %1").arg(model_.designation));
             parameters_.emplace_back(row, *binding).Describe(database_);
-            if (row.modaddr < 0 || row.modaddr > image_size - row.numbytes)
-                throw Error("lies outside the instrument's memory");
+            Claim_addresses(taken, row);
         } catch (const Error& problem) {
             throw File_error(database_.path, QString("The database is inconsistent: \"%1\" %2.")
                                                  .arg(row.name, problem.message()));

@@ -120,7 +120,7 @@ QWidget* Row::Make_body() {
             line->addWidget(label);
         line->addWidget(widget);
     }
-    line->addStretch();
+    line->addStretch(1);
     return body;
 }
 

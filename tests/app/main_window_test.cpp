@@ -1,0 +1,109 @@
+#include <QLabel>
+#include <QTest>
+
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+void Click_minimised(const WindowBench& bench, const QString& page) {
+    QTest::mouseClick(bench.window.page_area().Window_named(page), Qt::LeftButton);
+    Settle();
+}
+
+TEST(FileCommands, SaveTakesPendingTextAndAsksForANameOnlyOnce) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form1");
+    page.Type("Text6", "42.5");
+    bench.responder.Will_choose_file(bench.folders.Work_file("plant"));
+    bench.Trigger("mnusave");
+    EXPECT_FALSE(bench.workspace.changes_made());
+    EXPECT_EQ(bench.window.status_panel().text(), "Q420 company standard    (plant.420)");
+
+    page.Type("Text9", "77");
+    bench.Trigger("mnusave");
+    bench.Trigger("mnunew");
+    EXPECT_EQ(page.Text("Text6"), "100.0");
+
+    bench.responder.Will_choose_file(bench.folders.Work_file("plant.420"));
+    bench.Trigger("mnuopen");
+    EXPECT_EQ(page.Text("Text6"), "42.5");
+    EXPECT_EQ(page.Text("Text9"), "77.");
+}
+
+TEST(FileCommands, UnsavedChangesGoOnlyWhenTheUserSaysSoOrTheyAreSaved) {
+    for (const char* command : {"mnunew", "mnuopen", "mnuclose", "mnuexit"}) {
+        SCOPED_TRACE(command);
+        WindowBench bench("Q420");
+        bench.Open("Form1").Type("Text9", "77");
+        const auto expect_abandoned_after = [&](QMessageBox::StandardButton answer, int messages) {
+            bench.responder.Will_answer(answer);
+            bench.Trigger(command);
+            EXPECT_THAT(bench.responder.Take_messages(), SizeIs(messages));
+            EXPECT_EQ(bench.Value("integral time"), 77);
+            EXPECT_TRUE(bench.workspace.changes_made() && bench.window.isVisible());
+        };
+
+        expect_abandoned_after(QMessageBox::Cancel, 1);
+        expect_abandoned_after(QMessageBox::Yes, 1);  // and the file dialog is cancelled
+
+        QDir().mkdir(bench.folders.Work_file("gone"));
+        bench.workspace.Save_as(bench.folders.Work_file("gone/plant.420"));
+        QDir(bench.folders.Work_file("gone")).removeRecursively();
+        bench.workspace.Set_changes_made();
+        expect_abandoned_after(QMessageBox::Yes, 2);
+    }
+
+    WindowBench bench("Q420");
+    bench.workspace.Set_changes_made();
+    bench.responder.Will_answer(QMessageBox::No);
+    bench.Trigger("mnuexit");
+    EXPECT_THAT(bench.responder.Take_messages(),
+                ElementsAre("Changes have been made, save before exit?"));
+    EXPECT_FALSE(bench.window.isVisible());
+}
+
+TEST(Pages, OpenWithAClickAndArePutAwayByOkWithoutMarkingAChange) {
+    WindowBench bench("Q420");
+    const PageWindow& window = *bench.window.page_area().Window_named("Form1");
+    ASSERT_TRUE(window.isMinimized());
+
+    Click_minimised(bench, "Form1");
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_EQ(window.y(), 0);
+    EXPECT_NEAR(window.geometry().center().x(), bench.window.page_area().width() / 2, 2);
+
+    User(window.page()).Click("Command3D2");
+    EXPECT_TRUE(window.isMinimized());
+    EXPECT_FALSE(bench.workspace.changes_made());
+}
+
+TEST(TitlePage, EditsReachTheTrailerAtOnceAndNothingElseWrites) {
+    WindowBench bench("Q630");
+    const Trailer& trailer = bench.workspace.configuration().trailer();
+    bench.Trigger("mnutitle");
+    const User page(bench.window.page_area().Window_named("Form11")->page());
+
+    page.Type("Text2", QString(45, 'x'));
+    EXPECT_EQ(bench.window.status_panel().text(), QString(40, 'x') + "    (q630std.630)");
+    QTest::keyClicks(&page.Find("Text1"), "one\rtwo");
+    EXPECT_EQ(trailer.config_comments, "one\r\ntwo");
+
+    bench.Save_and_reopen();
+    EXPECT_EQ(page.Text("Text1"), "one\ntwo");
+    page.Click("Command3d2");
+    EXPECT_EQ(trailer.config_comments, "");
+    EXPECT_EQ(trailer.config_title.size(), 40);
+
+    QTest::keyClicks(&page.Find("Text1"), "stale");
+    bench.workspace.New_configuration();
+    page.Click("Command3d1");
+    EXPECT_EQ(trailer.config_comments, "");
+    EXPECT_FALSE(bench.workspace.changes_made());
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,170 @@
+#include "app/shell.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QTest>
+
+#include "core/sqlite_file.h"
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+
+template <typename Window = QWidget>
+Window* Shown_window(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return qobject_cast<Window*>(window);
+    }
+    return nullptr;
+}
+
+class Program : public testing::Test {
+protected:
+    Program() {
+        responder.On_dialog("Form15", [](QDialog& choice) { User(choice).Click("mnunew"); });
+    }
+
+    void Start() {
+        shell.reset();
+        shell.emplace(folders);
+        finished = false;
+        QObject::connect(&*shell, &Shell::finished, [this] { finished = true; });
+        shell->Start();
+        Settle();
+    }
+
+    /// The main window, if choosing the model leads to one.
+    MainWindow* Choose(const QString& model) {
+        User(*Shown_window("Form2")).Press(model, Qt::Key_Return);
+        Settle();
+        return Shown_window<MainWindow>("MDIForm1");
+    }
+
+    static void Trigger(MainWindow& window, const QString& command) {
+        window.findChild<QAction*>(command)->trigger();
+        Settle();
+    }
+
+    void Will_type_password(const QString& password) {
+        responder.On_dialog("Form3",
+                            [=](QDialog& dialog) { User(dialog).Enter("password", password); });
+    }
+
+    /// Gives the user a copy of a database, changed by `statements`.
+    void Alter(const QString& database, const QStringList& statements) const {
+        Write_file(folders.Work_file(database), Read_file(folders.Data_file(database)));
+        const SqliteFile file(folders.Work_file(database), SqliteFile::Mode::write);
+        for (const QString& statement : statements)
+            file.Run(statement);
+    }
+
+    QByteArray Setup_file() const { return Read_file(folders.Work_file("setup.cfg")); }
+
+    Responder responder;
+    ScratchFolders folders;
+    std::optional<Shell> shell;
+    bool finished = false;
+};
+
+TEST_F(Program, OpensEachModelInTurnAndWritesItsSettingsAtExit) {
+    Start();
+    for (const Model& model : All_models()) {
+        MainWindow* window = Choose(model.designation);
+        ASSERT_TRUE(window) << model.designation;
+        EXPECT_EQ(&window->workspace().model(), &model);
+        EXPECT_TRUE(window->workspace().full_access());
+        Trigger(*window, "mnuclose");
+        EXPECT_FALSE(finished);
+    }
+    Trigger(*Choose("Q420"), "mnuexit");
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(Setup_file().startsWith("\"\",0,0,"));
+}
+
+TEST_F(Program, StaysAtThePictureWhenAModelsDataIsUnusable) {
+    Write_file(folders.Work_file("q420.db"), "not a database");
+    Start();
+    EXPECT_FALSE(Choose("Q420"));
+    EXPECT_TRUE(responder.Take_messages().join("").contains("q420.db"));
+    EXPECT_TRUE(Choose("Q630"));
+}
+
+TEST_F(Program, PasswordDecidesTheAccessAndIsNeverKeptInTheClear) {
+    Write_file(folders.Work_file("setup.cfg"), "\"se,same\",-1,0,3\r\n");
+    Start();
+    EXPECT_FALSE(Setup_file().contains("se,same"));
+
+    responder.On_dialog("Form3", [](QDialog& dialog) { User(dialog).Click("read_only"); });
+    MainWindow* window = Choose("Q420");
+    EXPECT_FALSE(window->workspace().full_access());
+    for (const char* command : {"mnusave", "mnusaveas", "mnupass"})
+        EXPECT_FALSE(window->findChild<QAction*>(command)->isEnabled()) << command;
+
+    Start();
+    Will_type_password("se,same");
+    window = Choose("Q420");
+    ASSERT_TRUE(window && window->workspace().full_access());
+    responder.On_dialog("password_setup", [](QDialog& dialog) {
+        User(dialog).Type("password", "other");
+        User(dialog).Enter("password_again", "otter");
+        EXPECT_TRUE(dialog.isVisible());
+        User(dialog).Enter("password_again", "other");
+    });
+    Trigger(*window, "mnupass");
+
+    Start();
+    EXPECT_FALSE(Choose("Q420"));
+    EXPECT_THAT(responder.Take_messages(), ElementsAre("Incorrect Password"));
+    EXPECT_TRUE(finished);
+}
+
+TEST(Settings, SenselessFieldsTakeTheirDefaults) {
+    for (const char* line : {"", ",,,", "\"\",x,y,999", "\"\",-1"}) {
+        const Settings settings = Parse_settings(line);
+        EXPECT_FALSE(settings.Asks_for_password()) << line;
+        EXPECT_EQ(settings.comm_port, 2) << line;
+    }
+    EXPECT_EQ(Parse_settings("\"\",0,1,256").comm_port, 256);
+    EXPECT_FALSE(Parse_settings("\"pbkdf2-sha256$0$$\",-1").Password_is(""));
+}
+
+TEST_F(Program, ASecondLanguageChangesCaptionsAndOptionsAndKeepsTheEdits) {
+    Alter("langs2.db",
+          {"ALTER TABLE translations ADD french",
+           "INSERT INTO translations VALUES ('Hardware', 'Matériel'), ('&New', '&Nouveau'),"
+           " ('Off', 'Arrêt'), ('Control Parameters', NULL)"});
+    Alter("q420.db", {"ALTER TABLE descriptions ADD french",
+                      "UPDATE descriptions SET french = 'Aucune' WHERE english = 'None'"});
+    Start();
+    MainWindow& window = *Choose("Q420");
+    const auto open = [&](const char* name) {
+        window.workspace().Open_page(name);
+        return User(window.page_area().Window_named(name)->page());
+    };
+    open("Form1").Type("Text6", "42.5");
+    Trigger(window, "mnulang(1)");
+
+    EXPECT_EQ(window.findChild<QAction*>("mnunew")->text(), "&Nouveau");
+    EXPECT_EQ(window.page_area().Window_named("Form4")->windowTitle(), "Matériel");
+    EXPECT_EQ(window.page_area().Window_named("Form1")->windowTitle(), "Control Parameters");
+    EXPECT_EQ(open("Form4").Text("Combo7"), "Aucune");
+    EXPECT_EQ(open("Form1").Text("Text11"), "Arrêt");
+    EXPECT_EQ(open("Form1").Text("Text6"), "42.5");
+    EXPECT_TRUE(window.workspace().changes_made());
+
+    shell.reset();
+    Translator learnt(folders);
+    learnt.Choose_language(1);
+    EXPECT_EQ(learnt.Translate_text("PID settings"), "fr.PID settings");
+}
+
+TEST(Translator, CarriesOnWhenItsNewRowsCannotBeWritten) {
+    const Folders nowhere{"/nonexistent", ScratchFolders().shipped_dir};
+    EXPECT_EQ(Translator(nowhere).Translate_text("Unheard of"), "Unheard of");
+}
+
+}  // namespace
+}  // namespace quillon
