@@ -16,7 +16,6 @@ INSERT INTO options VALUES
         'Valve with feedback, two relays, remote setpoint',
         'Valve with feedback, two relays, remote setpoint, Modbus')),
     ('hardware assignment', 6, json_array('Motorised valve on relays 1 and 2', 'Custom')),
-    ('switched output', 11, json_array(
-        'Totaliser count pulse', 'Totaliser wrap pulse', 'Open valve', 'Close valve'));
+    ('switched output', 13, json_array('Open valve', 'Close valve'));
 
 .read small/controller.sql

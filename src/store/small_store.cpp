@@ -19,12 +19,6 @@ constexpr NamedRecord<EnumParam> option_lists[] = {
     {"logic o/p function", &S::logic_output_function},
     {"analog o/p function", &S::analog_output_function},
     {"retransmission 2", &S::retransmission_2_function},
-    {"input configuration", &S::input_configuration},
-    {"input type", &S::input_type},
-    {"lineariser type", &S::lineariser_type},
-    {"lineariser units", &S::lineariser_units},
-    {"broken sensor", &S::broken_sensor},
-    {"input filter", &S::input_filter},
     {"alarm hysteresis", &S::alarm_hysteresis},
     {"setpoint types", &S::setpoint_types},
     {"local setpoint tracking", &S::local_setpoint_tracking},
@@ -38,15 +32,14 @@ constexpr NamedRecord<EnumParam> option_lists[] = {
     {"digital input functions", &S::digital_input_functions},
     {"baud rate/comms mode", &S::baud_rate_comms_mode},
     {"parity", &S::parity},
+    {"operator level frame enable", &S::operator_level_frame_enable},
+    {"operator level control enable", &S::operator_level_control_enable},
+    {"totalizer setup", &S::totalizer_setup},
+    {"hardware configuration", &S::hardware_configuration},
+    {"relay sources configuration", &S::relay_sources_configuration},
 };
 
 constexpr NamedRecord<NumParam> numbers[] = {
-    {"fault detection level", &S::fault_detection_level},
-    {"electrical range high", &S::electrical_range_high},
-    {"electrical range low", &S::electrical_range_low},
-    {"engineering range high", &S::engineering_range_high},
-    {"engineering range low", &S::engineering_range_low},
-    {"number of decimal places", &S::number_of_decimal_places},
     {"remote setpoint range high", &S::remote_setpoint_range_high},
     {"remote setpoint range low", &S::remote_setpoint_range_low},
     {"local setpoint value", &S::local_setpoint_value},
@@ -86,14 +79,59 @@ constexpr NamedRecord<NumParam> numbers[] = {
     {"retransmission low", &S::retransmission_low},
     {"retransmission 2 high", &S::retransmission_2_high},
     {"retransmission 2 low", &S::retransmission_2_low},
+    {"preset value", &S::preset_value},
+    {"predetermined value", &S::predetermined_value},
+    {"totalizer decimal place", &S::totalizer_decimal_place},
+    {"totalizer full scale count", &S::totalizer_full_scale_count},
+    {"totalizer count cut off", &S::totalizer_count_cut_off},
+    {"instrument type", &S::instrument_type},
+    {"normal chart speed", &S::normal_chart_speed},
+    {"fast chart speed", &S::fast_chart_speed},
 };
 
 constexpr int q420_first_valve_board = 4;
 constexpr int q630_first_valve_board = 5;
 
+// A sole input has "input type" and "broken sensor"; one of two has "input 1 type" and
+// "input 1 broken sensor".
+void Bind_input(Bindings& bindings, AnalogInput& input, const QString& prefix = {}) {
+    const QString named = prefix.isEmpty() ? "input " : prefix;
+    bindings.Bind(named + "configuration", input.input_configuration);
+    bindings.Bind(named + "type", input.input_type);
+    bindings.Bind(named + "filter", input.input_filter);
+    bindings.Bind(prefix + "lineariser type", input.lineariser_type);
+    bindings.Bind(prefix + "lineariser units", input.lineariser_units);
+    bindings.Bind(prefix + "broken sensor", input.broken_sensor);
+    bindings.Bind(prefix + "fault detection level", input.fault_detection_level);
+    bindings.Bind(prefix + "electrical range high", input.electrical_range_high);
+    bindings.Bind(prefix + "electrical range low", input.electrical_range_low);
+    bindings.Bind(prefix + "engineering range high", input.engineering_range_high);
+    bindings.Bind(prefix + "engineering range low", input.engineering_range_low);
+    bindings.Bind(prefix + "number of decimal places", input.number_of_decimal_places);
+}
+
+void Bind_two_pens(Bindings& bindings, SmallStore& store) {
+    for (int number = 1; number <= store.pen_input.count; ++number)
+        Bind_input(bindings, store.pen_input[number], QString("input %1 ").arg(number));
+    bindings.Bind_each("pen %1 range high", store.pen_range_high);
+    bindings.Bind_each("pen %1 range low", store.pen_range_low);
+    bindings.Bind("configuration password", store.configuration_password);
+}
+
+void Bind_second_pass(Bindings& bindings, SmallStore& store, const Model& model) {
+    constexpr auto late = Carriage::second_pass;
+    if (!model.Is(ModelIndex::q480)) {
+        bindings.Bind("specific gravity", store.specific_gravity, late);
+        bindings.Bind("volume constant", store.volume_constant, late);
+    }
+    bindings.Bind("config password", store.configuration_password, late);
+    bindings.Bind_each("breakpoint x%1", store.breakpoint_x, store.breakpoint_x.count, late);
+    bindings.Bind_each("breakpoint y%1", store.breakpoint_y, store.breakpoint_y.count, late);
+}
+
 }  // namespace
 
-void Bind_small_params(Bindings& bindings, SmallStore& store, const Model& /*model*/) {
+void Bind_small_params(Bindings& bindings, SmallStore& store, const Model& model) {
     for (const auto& [name, record] : option_lists)
         bindings.Bind(name, store.*record);
     for (const auto& [name, record] : numbers)
@@ -104,6 +142,14 @@ void Bind_small_params(Bindings& bindings, SmallStore& store, const Model& /*mod
     bindings.Bind_each("alarm %1 trip value", store.alarm_trip_value);
     bindings.Bind_each("alarm hyst cust%1", store.alarm_custom_hysteresis);
     bindings.Bind_each("fixed setpoint %1", store.fixed_setpoint);
+
+    using enum ModelIndex;
+    if (model.Is(to420))
+        Bind_two_pens(bindings, store);
+    else
+        Bind_input(bindings, store);
+    if (model.Is(y470, y480, q480))
+        Bind_second_pass(bindings, store, model);
 }
 
 bool Valve_board_fitted(const SmallStore& store, const Model& model) {

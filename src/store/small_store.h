@@ -6,21 +6,7 @@
 
 namespace quillon {
 
-/// The records of the Q420, Q630, Q470, Q480, Y470, Y480 and TO420. A model's database has rows
-/// for some of them; the others stay nameless and 0.
-struct SmallStore {
-    // Hardware
-    EnumParam option_board;
-    EnumParam hardware_assignment;
-    EnumParam
-        hardware_code;  ///< The assignment and the mains filter, as the instrument packs them.
-    EnumParam mains_filter;
-    Numbered<EnumParam, 3> relay_function;
-    EnumParam logic_output_function;
-    EnumParam analog_output_function;
-    EnumParam retransmission_2_function;
-
-    // Process input
+struct AnalogInput {
     EnumParam input_configuration;
     EnumParam input_type;
     EnumParam lineariser_type;
@@ -33,13 +19,35 @@ struct SmallStore {
     NumParam engineering_range_high;
     NumParam engineering_range_low;
     NumParam number_of_decimal_places;
+};
+
+/// The records of the Q420, Q630, Q470, Q480, Y470, Y480 and TO420. A model's database has rows
+/// for some of them; the others stay nameless and 0. The base is the process input, which all
+/// but the TO420 have.
+struct SmallStore : AnalogInput {
+    // Hardware
+    EnumParam option_board;
+    EnumParam hardware_assignment;
+    EnumParam
+        hardware_code;  ///< The assignment and the mains filter, as the instrument packs them.
+    EnumParam mains_filter;
+    Numbered<EnumParam, 3> relay_function;
+    EnumParam logic_output_function;
+    EnumParam analog_output_function;
+    EnumParam retransmission_2_function;
+
+    // Process input
     NumParam remote_setpoint_range_high;
     NumParam remote_setpoint_range_low;
+    NumParam specific_gravity;
+    NumParam volume_constant;
+    Numbered<NumParam, 20> breakpoint_x;
+    Numbered<NumParam, 20> breakpoint_y;
 
     // Alarms
     Numbered<EnumParam, 4> alarm_type;
     Numbered<NumParam, 4> alarm_trip_value;
-    Numbered<NumParam, 3> alarm_custom_hysteresis;
+    Numbered<NumParam, 4> alarm_custom_hysteresis;
     EnumParam alarm_hysteresis;
 
     // Setpoints
@@ -88,8 +96,11 @@ struct SmallStore {
     EnumParam auto_state;
     EnumParam operator_functions_control;
     EnumParam operator_functions_setpoints;
+    EnumParam operator_level_frame_enable;
+    EnumParam operator_level_control_enable;
     NumParam auto_tune_password;
     NumParam setup_password;
+    NumParam configuration_password;
     NumParam configured_output;
     EnumParam digital_input_functions;
 
@@ -101,6 +112,24 @@ struct SmallStore {
     NumParam retransmission_low;
     NumParam retransmission_2_high;
     NumParam retransmission_2_low;
+
+    // Totaliser
+    EnumParam totalizer_setup;
+    NumParam preset_value;
+    NumParam predetermined_value;
+    NumParam totalizer_decimal_place;
+    NumParam totalizer_full_scale_count;
+    NumParam totalizer_count_cut_off;
+
+    // The two-pen recorder
+    NumParam instrument_type;
+    EnumParam hardware_configuration;
+    EnumParam relay_sources_configuration;
+    NumParam normal_chart_speed;
+    NumParam fast_chart_speed;
+    Numbered<AnalogInput, 2> pen_input;
+    Numbered<NumParam, 2> pen_range_high;
+    Numbered<NumParam, 2> pen_range_low;
 };
 
 void Bind_small_params(Bindings& bindings, SmallStore& store, const Model& model);

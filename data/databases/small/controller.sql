@@ -11,37 +11,18 @@ INSERT INTO options VALUES
         'Heat on relay 1 and logic output, cool on relay 2',
         'Heat on analog output, cool on relay 1 and logic output',
         'Heat on logic output, alarms on relays')),
-    ('switched output', 0, json_array(
-        'Not used', 'Alarm 1', 'Alarm 2', 'Alarm 3', 'Heat output', 'Cool output',
-        'Profile segment 1', 'Profile segment 2', 'Profile segment 3', 'Profile segment 4',
-        'Profile complete')),
-    ('analog output', 0, json_array(
-        'Not used', 'Retransmit process variable', 'Heat output', 'Cool output',
-        'Retransmit setpoint'));
+    ('alarm type', 0, json_array(
+        'None', 'High process', 'Low process', 'High deviation', 'Low deviation', 'Loop break'));
+
+.read small/shorthand.sql
+INSERT INTO display VALUES (2, -9999, 9999);
+INSERT INTO first_preset VALUES (json_array(4, 1, 2, 4));
+INSERT INTO input VALUES (NULL, FALSE);
+INSERT INTO alarm VALUES (1, 1, 800, 'al1dps', 'dpeng'), (2, 2, 200, 'al2dps', 'dpeng');
 
 .read small/hardware.sql
-.read small/process_input.sql
-
--- Alarms
-
-INSERT INTO options VALUES
-    ('alarm type', 0, json_array(
-        'None', 'High process', 'Low process', 'High deviation', 'Low deviation', 'Loop break')),
-    ('alarm hysteresis', 0, json_array(
-        'None', '0.1 % of span', '0.2 % of span', '0.5 % of span', '1.0 % of span',
-        '2.0 % of span', '5.0 % of span', 'Custom'));
-
-INSERT INTO choice (name, list, standard, repgroup, repsum)
-SELECT format('alarm %d type', value), 'alarm type', value, 'Alarms', 1 FROM generate_series(1, 2);
-INSERT INTO number (name, numbytes, limlo, limhi, standard, dpinfo, repgroup, repsum)
-SELECT format('alarm %d trip value', value), 2, -9999, 9999, iif(value = 1, 800, 200),
-       format('al%ddps', value), 'Alarms', 1
-FROM generate_series(1, 2);
-INSERT INTO choice (name, list, standard, repgroup) VALUES
-    ('alarm hysteresis', 'alarm hysteresis', 3, 'Alarms');
-INSERT INTO number (name, numbytes, limlo, limhi, standard, dpinfo, repgroup)
-SELECT format('alarm hyst cust%d', value), 2, 0, 9999, 5, 'dpeng', 'Alarms'
-FROM generate_series(1, 2);
+.read small/inputs.sql
+.read small/alarms.sql
 
 -- Setpoints
 

@@ -1,0 +1,11 @@
+.read schema.sql
+INSERT INTO model VALUES ('Y470');
+
+INSERT INTO options VALUES
+    ('option board', 0, json_array(
+        'None',
+        'One relay',
+        'Two relays, digital input',
+        'One relay, digital input, Modbus'));
+
+.read small/level.sql
