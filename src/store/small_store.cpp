@@ -158,4 +158,16 @@ bool Valve_board_fitted(const SmallStore& store, const Model& model) {
            (model.Is(ModelIndex::q630) && board >= q630_first_valve_board);
 }
 
+int Electrical_places(const AnalogInput& input) {
+    return input.input_type.Is(InputType::resistance) ? 1 : 2;
+}
+
+bool Has_rate_alarms(const Model& model) {
+    return model.Is(ModelIndex::y470, ModelIndex::y480, ModelIndex::q480);
+}
+
+bool Is_rate_alarm(const SmallStore& store, const Model& model, int alarm) {
+    return Has_rate_alarms(model) && store.alarm_type[alarm].value > last_process_alarm;
+}
+
 }  // namespace quillon

@@ -6,7 +6,16 @@
 
 namespace quillon {
 
+enum class InputType { millivolts = 1, milliamps, resistance, rtd, volts, thermocouple };
+
 struct AnalogInput {
+    Limits Electrical_range() const {
+        return {electrical_range_low.value, electrical_range_high.value};
+    }
+    Limits Engineering_range() const {
+        return {engineering_range_low.value, engineering_range_high.value};
+    }
+
     EnumParam input_configuration;
     EnumParam input_type;
     EnumParam lineariser_type;
@@ -136,5 +145,16 @@ void Bind_small_params(Bindings& bindings, SmallStore& store, const Model& model
 
 /// Whether the option board is one that drives a motorised valve.
 bool Valve_board_fitted(const SmallStore& store, const Model& model);
+
+/// The decimal places of the process input's electrical range.
+int Electrical_places(const AnalogInput& input);
+
+/// What the alarm types above this one watch depends on the model: the control loop, the rate of
+/// change, or input 2.
+constexpr int last_process_alarm = 4;
+
+bool Has_rate_alarms(const Model& model);
+/// Whether the alarm's trip is a rate: percent of the span an hour, with one decimal place.
+bool Is_rate_alarm(const SmallStore& store, const Model& model, int alarm);
 
 }  // namespace quillon

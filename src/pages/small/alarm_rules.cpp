@@ -1,0 +1,80 @@
+#include "pages/small/alarm_rules.h"
+
+#include "pages/small/two_pen_rules.h"
+
+namespace quillon {
+namespace {
+
+using enum ModelIndex;
+
+constexpr int no_alarm = 0;
+constexpr int loop_break = 5;
+constexpr int custom_hysteresis = 7;
+constexpr int indicator_alarms = 3;
+
+constexpr Limits loop_break_seconds{0, 9999};
+constexpr Limits rate_trip{0, 999};
+constexpr Limits process_trip{-9999, 99999};
+
+bool Lacks_input_2(const SmallStore& store, const Model& model) {
+    return model.Is(to420) && !Has_second_pen(store);
+}
+
+}  // namespace
+
+bool Is_loop_break_alarm(const SmallStore& store, const Model& model, int alarm) {
+    return model.Is(q420, q630) && store.alarm_type[alarm].Is(loop_break);
+}
+
+bool Has_custom_hysteresis(const SmallStore& store, const Model& model, int alarm) {
+    return store.alarm_hysteresis.Is(custom_hysteresis) &&
+           (model.Is(q420, q630, to420) || store.alarm_type[alarm].value <= last_process_alarm);
+}
+
+int Alarm_input_places(const SmallStore& store, const Model& model, int alarm) {
+    if (!model.Is(to420))
+        return store.number_of_decimal_places.value;
+    const int input = store.alarm_type[alarm].value <= last_process_alarm ? 1 : 2;
+    return store.pen_input[input].number_of_decimal_places.value;
+}
+
+int Trip_places(const SmallStore& store, const Model& model, int alarm) {
+    if (Is_loop_break_alarm(store, model, alarm))
+        return 0;
+    return Is_rate_alarm(store, model, alarm) ? 1 : Alarm_input_places(store, model, alarm);
+}
+
+void Choose_alarm_type(SmallStore& store, const Model& model, int alarm) {
+    NumParam& trip = store.alarm_trip_value[alarm];
+    if (Is_loop_break_alarm(store, model, alarm))
+        trip.Set(loop_break_seconds.Limit(trip.value));
+}
+
+void Limit_trips(SmallStore& store, const Model& model) {
+    if (!Has_rate_alarms(model))
+        return;
+    for (int alarm = 1; alarm <= indicator_alarms; ++alarm) {
+        store.alarm_trip_value[alarm].Set_limits(Is_rate_alarm(store, model, alarm) ? rate_trip
+                                                                                    : process_trip);
+    }
+}
+
+std::vector<int> Alarm_types_offered(const SmallStore& store, const Model& model, int alarm) {
+    const EnumParam& type = store.alarm_type[alarm];
+    const int last = Lacks_input_2(store, model) ? last_process_alarm : type.limhi;
+    std::vector<int> codes;
+    for (int code = type.limlo; code <= last; ++code)
+        codes.push_back(code);
+    return codes;
+}
+
+void Reset_alarms_of_missing_input(SmallStore& store, const Model& model) {
+    if (!Lacks_input_2(store, model))
+        return;
+    for (EnumParam& type : store.alarm_type) {
+        if (type.value > last_process_alarm)
+            type.Set(no_alarm);
+    }
+}
+
+}  // namespace quillon

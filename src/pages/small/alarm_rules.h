@@ -1,0 +1,26 @@
+#pragma once
+
+#include "store/small_store.h"
+
+namespace quillon {
+
+/// Whether the alarm is a controller's loop break alarm, whose trip is a time in seconds.
+bool Is_loop_break_alarm(const SmallStore& store, const Model& model, int alarm);
+
+bool Has_custom_hysteresis(const SmallStore& store, const Model& model, int alarm);
+
+/// The decimal places of the input that the alarm watches, and so of its custom hysteresis.
+int Alarm_input_places(const SmallStore& store, const Model& model, int alarm);
+int Trip_places(const SmallStore& store, const Model& model, int alarm);
+
+/// After the user's choice of a type: a loop break time must be one that the instrument can count.
+void Choose_alarm_type(SmallStore& store, const Model& model, int alarm);
+
+/// Gives each trip the limits of its alarm's kind, on the models that have rate alarms.
+void Limit_trips(SmallStore& store, const Model& model);
+
+/// A recorder with one input has no alarms on the second.
+std::vector<int> Alarm_types_offered(const SmallStore& store, const Model& model, int alarm);
+void Reset_alarms_of_missing_input(SmallStore& store, const Model& model);
+
+}  // namespace quillon

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "store/small_store.h"
+
+namespace quillon {
+
+enum class InputConfiguration {
+    type_b = 1,
+    type_e,
+    type_j,
+    type_k,
+    type_n,
+    type_r,
+    type_s,
+    type_t,
+    pt100,
+    ma_0_20,
+    ma_4_20,
+    v_0_5,
+    v_1_5,
+    mv_0_50,
+    ma_4_20_square_root,
+    custom,
+};
+
+enum class Lineariser {
+    none,
+    type_b,
+    type_e,
+    type_j,
+    type_k,
+    type_n,
+    type_r,
+    type_s,
+    type_t,
+    pt100,
+    square_root,
+    power_3_2,
+    power_5_2,
+    custom,
+};
+
+// What every input has in common.
+
+/// Whether the configuration fixes the input's type, lineariser and fault handling.
+bool Has_preset(const AnalogInput& input);
+/// Whether it is the preset of a current or a voltage, which also has an electrical range.
+bool Has_linear_preset(const AnalogInput& input);
+
+// The process input of the controllers and indicators.
+
+std::vector<int> Linearisers_offered(const Model& model);
+
+/// Writes what a preset fixes. The ranges are the user's, and stay.
+void Apply_input_preset(SmallStore& store, const Model& model);
+/// After the user's choice of a configuration: what it fixes, and its default range.
+void Choose_input_configuration(SmallStore& store, const Model& model);
+
+/// Holds the electrical range to what the input type can measure, from the next entry on.
+void Limit_electrical_range(AnalogInput& input);
+/// After the user's choice of an input type: the same numbers, as far as the new type allows.
+void Reenter_electrical_range(AnalogInput& input, int former_places);
+
+/// The remote setpoint range follows the engineering range under most hardware assignments.
+void Copy_range_to_remote_setpoint(SmallStore& store);
+/// The same after an edit of the high end, which is tied under further assignments.
+void Copy_range_high_to_remote_setpoint(SmallStore& store);
+
+/// Whether this is a Y470 or Y480, whose configurations derive nothing.
+bool Measures_level(const Model& model);
+bool Has_custom_lineariser(const Model& model);
+
+bool Input_type_applies(const SmallStore& store, const Model& model);
+bool Lineariser_applies(const SmallStore& store, const Model& model);
+bool Lineariser_units_apply(const SmallStore& store, const Model& model);
+bool Fault_handling_applies(const SmallStore& store, const Model& model);
+bool Electrical_range_applies(const SmallStore& store, const Model& model);
+bool Electrical_range_is_readable(const SmallStore& store, const Model& model);
+bool Breakpoints_apply(const SmallStore& store, const Model& model);
+bool Remote_setpoint_fitted(const SmallStore& store, const Model& model);
+bool Remote_setpoint_range_applies(const SmallStore& store, const Model& model);
+
+// The inputs of the two-pen recorder.
+
+/// Writes what a preset fixes, and leaves what the user may edit.
+void Apply_pen_input_preset(AnalogInput& input);
+/// After the user's choice of a configuration: also its default range, places and units.
+void Choose_pen_input_configuration(AnalogInput& input);
+
+/// Input 2 can be a thermocouple only beside a thermocouple on input 1.
+bool Input_2_is_restricted(const SmallStore& store);
+/// Keeps input 2 within that restriction. Its values move only while it is the input shown.
+void Restrict_input_2(SmallStore& store, int input_shown);
+std::vector<int> Pen_linearisers_offered(const SmallStore& store, int input);
+
+}  // namespace quillon
