@@ -16,10 +16,6 @@ constexpr Limits loop_break_seconds{0, 9999};
 constexpr Limits rate_trip{0, 999};
 constexpr Limits process_trip{-9999, 99999};
 
-bool Lacks_input_2(const SmallStore& store, const Model& model) {
-    return model.Is(to420) && !Has_second_pen(store);
-}
-
 }  // namespace
 
 bool Is_loop_break_alarm(const SmallStore& store, const Model& model, int alarm) {
@@ -59,20 +55,13 @@ void Limit_trips(SmallStore& store, const Model& model) {
     }
 }
 
-std::vector<int> Alarm_types_offered(const SmallStore& store, const Model& model, int alarm) {
-    const EnumParam& type = store.alarm_type[alarm];
-    const int last = Lacks_input_2(store, model) ? last_process_alarm : type.limhi;
-    std::vector<int> codes;
-    for (int code = type.limlo; code <= last; ++code)
-        codes.push_back(code);
-    return codes;
+bool Offers_alarm_type(const SmallStore& store, const Model& model, int type) {
+    return type <= last_process_alarm || !model.Is(to420) || Has_second_pen(store);
 }
 
 void Reset_alarms_of_missing_input(SmallStore& store, const Model& model) {
-    if (!Lacks_input_2(store, model))
-        return;
     for (EnumParam& type : store.alarm_type) {
-        if (type.value > last_process_alarm)
+        if (!Offers_alarm_type(store, model, type.value))
             type.Set(no_alarm);
     }
 }

@@ -20,7 +20,7 @@ void Choose_alarm_type(SmallStore& store, const Model& model, int alarm);
 void Limit_trips(SmallStore& store, const Model& model);
 
 /// A recorder with one input has no alarms on the second.
-std::vector<int> Alarm_types_offered(const SmallStore& store, const Model& model, int alarm);
+bool Offers_alarm_type(const SmallStore& store, const Model& model, int type);
 void Reset_alarms_of_missing_input(SmallStore& store, const Model& model);
 
 }  // namespace quillon

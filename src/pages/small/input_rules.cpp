@@ -1,6 +1,7 @@
 #include "pages/small/input_rules.h"
 
 #include "core/numbers.h"
+#include "pages/small/hardware_rules.h"
 
 namespace quillon {
 namespace {
@@ -10,10 +11,8 @@ enum class Units { celsius, fahrenheit, none };
 
 constexpr int preset_fault_detection_level = 10;
 constexpr int level_custom_configuration = 3;
-constexpr int first_remote_setpoint_board = 2;
-// The free assignment of the Q420, Q470 and Q480. Every model's remote setpoint goes by it.
-constexpr int untied_assignment = 6;
-constexpr int untied_hardware_code = 11;
+constexpr int ranged_breakpoints_assignment = 3;
+constexpr int own_remote_range_code = 11;
 
 struct Scale {
     int low;
@@ -115,9 +114,8 @@ bool Sensor_implies_range(const AnalogInput& input) {
            (input.input_type.Is(T::rtd) && input.lineariser_type.Is(L::pt100));
 }
 
-void Append(std::vector<int>& codes, Lineariser first, Lineariser last) {
-    for (int code = static_cast<int>(first); code <= static_cast<int>(last); ++code)
-        codes.push_back(code);
+bool Input_2_is_restricted(const SmallStore& store) {
+    return store.pen_input[1].input_configuration.As<C>() > C::type_t;
 }
 
 }  // namespace
@@ -130,17 +128,12 @@ bool Has_linear_preset(const AnalogInput& input) {
     return Find(linear_presets, input) != nullptr;
 }
 
-std::vector<int> Linearisers_offered(const Model& model) {
-    std::vector<int> codes;
-    if (Measures_level(model)) {
-        Append(codes, L::none, L::none);
-        Append(codes, L::square_root, L::power_5_2);
-    } else {
-        Append(codes, L::none, L::square_root);
-    }
-    if (Has_custom_lineariser(model))
-        Append(codes, L::custom, L::custom);
-    return codes;
+bool Model_offers(const Model& model, Lineariser lineariser) {
+    if (lineariser == L::custom)
+        return Has_custom_lineariser(model);
+    if (Measures_level(model))
+        return lineariser == L::none || (lineariser >= L::square_root && lineariser < L::custom);
+    return lineariser <= L::square_root;
 }
 
 void Apply_input_preset(SmallStore& store, const Model& model) {
@@ -177,16 +170,9 @@ void Reenter_electrical_range(AnalogInput& input, int former_places) {
     }
 }
 
-void Copy_range_to_remote_setpoint(SmallStore& store) {
-    if (store.hardware_assignment.Is(untied_assignment))
-        return;
-    store.remote_setpoint_range_low.Set(store.engineering_range_low.value);
-    store.remote_setpoint_range_high.Set(store.engineering_range_high.value);
-}
-
 void Copy_range_high_to_remote_setpoint(SmallStore& store) {
     Copy_range_to_remote_setpoint(store);
-    if (!store.hardware_code.Is(untied_hardware_code))
+    if (!store.hardware_code.Is(own_remote_range_code))
         store.remote_setpoint_range_high.Set(store.engineering_range_high.value);
 }
 
@@ -242,6 +228,14 @@ bool Remote_setpoint_range_applies(const SmallStore& store, const Model& model) 
            (model.Is(ModelIndex::q630) || store.input_configuration.Is(C::custom));
 }
 
+void Set_breakpoint_limits(SmallStore& store, const Numbered<NumParam, 20>& unheld_x) {
+    const bool holds_x = store.hardware_assignment.Is(ranged_breakpoints_assignment);
+    for (int n = 1; n <= unheld_x.count; ++n) {
+        store.breakpoint_x[n].Set_limits(holds_x ? store.Electrical_range() : unheld_x[n].limits());
+        store.breakpoint_y[n].Set_limits(store.Engineering_range());
+    }
+}
+
 void Apply_pen_input_preset(AnalogInput& input) {
     Write_fixed_values(input);
     Write_electrical_range(input);
@@ -260,10 +254,6 @@ void Choose_pen_input_configuration(AnalogInput& input) {
         input.lineariser_units.Set(temperature ? Units::celsius : Units::none);
 }
 
-bool Input_2_is_restricted(const SmallStore& store) {
-    return store.pen_input[1].input_configuration.As<C>() > C::type_t;
-}
-
 void Restrict_input_2(SmallStore& store, int input_shown) {
     AnalogInput& input = store.pen_input[2];
     const bool is_restricted = Input_2_is_restricted(store);
@@ -278,15 +268,8 @@ void Restrict_input_2(SmallStore& store, int input_shown) {
     }
 }
 
-std::vector<int> Pen_linearisers_offered(const SmallStore& store, int input) {
-    const EnumParam& record = store.pen_input[input].lineariser_type;
-    const bool is_restricted = input == 2 && Input_2_is_restricted(store);
-    std::vector<int> codes;
-    for (int code = record.limlo; code <= record.limhi; ++code) {
-        if (!is_restricted || !Is_thermocouple(static_cast<L>(code)))
-            codes.push_back(code);
-    }
-    return codes;
+bool Pen_input_offers(const SmallStore& store, int input, Lineariser lineariser) {
+    return input != 2 || !Input_2_is_restricted(store) || !Is_thermocouple(lineariser);
 }
 
 }  // namespace quillon

@@ -49,7 +49,7 @@ bool Has_linear_preset(const AnalogInput& input);
 
 // The process input of the controllers and indicators.
 
-std::vector<int> Linearisers_offered(const Model& model);
+bool Model_offers(const Model& model, Lineariser lineariser);
 
 /// Writes what a preset fixes. The ranges are the user's, and stay.
 void Apply_input_preset(SmallStore& store, const Model& model);
@@ -61,9 +61,8 @@ void Limit_electrical_range(AnalogInput& input);
 /// After the user's choice of an input type: the same numbers, as far as the new type allows.
 void Reenter_electrical_range(AnalogInput& input, int former_places);
 
-/// The remote setpoint range follows the engineering range under most hardware assignments.
-void Copy_range_to_remote_setpoint(SmallStore& store);
-/// The same after an edit of the high end, which is tied under further assignments.
+/// After an edit of the engineering range's high end, which goes by the packed hardware code as
+/// well as by the assignment.
 void Copy_range_high_to_remote_setpoint(SmallStore& store);
 
 /// Whether this is a Y470 or Y480, whose configurations derive nothing.
@@ -80,6 +79,10 @@ bool Breakpoints_apply(const SmallStore& store, const Model& model);
 bool Remote_setpoint_fitted(const SmallStore& store, const Model& model);
 bool Remote_setpoint_range_applies(const SmallStore& store, const Model& model);
 
+/// Holds the breakpoints to the input's ranges, from their next entry on. The electrical ones are
+/// held under one hardware assignment only; under the others they have the limits of `unheld_x`.
+void Set_breakpoint_limits(SmallStore& store, const Numbered<NumParam, 20>& unheld_x);
+
 // The inputs of the two-pen recorder.
 
 /// Writes what a preset fixes, and leaves what the user may edit.
@@ -87,10 +90,9 @@ void Apply_pen_input_preset(AnalogInput& input);
 /// After the user's choice of a configuration: also its default range, places and units.
 void Choose_pen_input_configuration(AnalogInput& input);
 
-/// Input 2 can be a thermocouple only beside a thermocouple on input 1.
-bool Input_2_is_restricted(const SmallStore& store);
-/// Keeps input 2 within that restriction. Its values move only while it is the input shown.
+/// Input 2 can be a thermocouple only beside a thermocouple on input 1. Its values are moved to
+/// suit only while it is the input shown.
 void Restrict_input_2(SmallStore& store, int input_shown);
-std::vector<int> Pen_linearisers_offered(const SmallStore& store, int input);
+bool Pen_input_offers(const SmallStore& store, int input, Lineariser lineariser);
 
 }  // namespace quillon

@@ -17,8 +17,12 @@ double Ramp_time(const SmallStore& store, int from, int to, const NumParam& rate
 
 }  // namespace
 
-std::vector<int> Setpoint_types_offered(const SmallStore& store) {
-    return store.option_board.Is(0, 1) ? std::vector{0, 3, 4, 5} : std::vector{0, 1, 2, 3, 4, 5};
+bool Is_remote(SetpointType type) {
+    return type == SetpointType::local_and_remote || type == SetpointType::remote_only;
+}
+
+bool Offers_setpoint_type(const SmallStore& store, SetpointType type) {
+    return !Is_remote(type) || store.option_board.value >= first_remote_setpoint_board;
 }
 
 void Apply_setpoint_limits(SmallStore& store) {
@@ -38,7 +42,7 @@ void Apply_profile_limits(SmallStore& store) {
         value->Set_limits(store.Engineering_range());
 }
 
-std::array<ProfilePoint, 5> Profile_corners(const SmallStore& store) {
+ProfileCorners Profile_corners(const SmallStore& store) {
     const int start = store.segment_1_start_value.value;
     const int first = store.segment_1_end_value.value;
     const int second = store.segment_3_end_value.value;

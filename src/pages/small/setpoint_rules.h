@@ -13,8 +13,9 @@ enum class SetpointType {
     profile_in_hours,
 };
 
+bool Is_remote(SetpointType type);
 /// The remote types need an option board with a remote setpoint input.
-std::vector<int> Setpoint_types_offered(const SmallStore& store);
+bool Offers_setpoint_type(const SmallStore& store, SetpointType type);
 
 /// Holds the local and fixed setpoints between the setpoint limits, from their next entry on.
 void Apply_setpoint_limits(SmallStore& store);
@@ -35,6 +36,8 @@ struct ProfilePoint {
 };
 
 /// Where the profile starts, and where each of its four segments ends.
-std::array<ProfilePoint, 5> Profile_corners(const SmallStore& store);
+using ProfileCorners = std::array<ProfilePoint, 5>;
+
+ProfileCorners Profile_corners(const SmallStore& store);
 
 }  // namespace quillon

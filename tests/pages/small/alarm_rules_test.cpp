@@ -51,12 +51,10 @@ TEST(AlarmRules, ARecorderWithOneInputLosesTheAlarmsOfTheSecond) {
     const auto& type = bench.store.alarm_type;
     Reset_alarms_of_missing_input(bench.store, bench.model);
     EXPECT_THAT(Values_of(type[2], type[3], type[4]), ElementsAre(4, 5, 8));
-    EXPECT_EQ(Alarm_types_offered(bench.store, bench.model, 1).size(), 9u);
 
     bench.Value("instrument type") = 1;
     Reset_alarms_of_missing_input(bench.store, bench.model);
     EXPECT_THAT(Values_of(type[2], type[3], type[4]), ElementsAre(4, 0, 0));
-    EXPECT_THAT(Alarm_types_offered(bench.store, bench.model, 1), ElementsAre(0, 1, 2, 3, 4));
 }
 
 }  // namespace

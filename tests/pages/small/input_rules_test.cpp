@@ -137,10 +137,13 @@ TEST(InputRules, ALevelIndicatorKnowsItsCustomConfigurationInAnyLanguage) {
 }
 
 TEST(InputRules, EachModelHasItsLinearisers) {
-    EXPECT_THAT(Linearisers_offered(Model_named("Y470")), ElementsAre(0, 10, 11, 12, 13));
-    EXPECT_THAT(Linearisers_offered(Model_named("Q480")),
+    const auto offered = [](const char* model) {
+        return Codes_where<Lineariser>(13, std::bind_front(Model_offers, Model_named(model)));
+    };
+    EXPECT_THAT(offered("Y470"), ElementsAre(0, 10, 11, 12, 13));
+    EXPECT_THAT(offered("Q480"),
                 ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13));
-    EXPECT_EQ(Linearisers_offered(Model_named("Q470")).back(), 10);
+    EXPECT_EQ(offered("Q470").back(), 10);
 
     for (const auto& [model, lineariser, applies] : {std::tuple{"Y470", 0, false},
                                                      {"Y470", 10, true},
@@ -167,6 +170,18 @@ TEST(InputRules, TheRemoteSetpointNeedsItsBoard) {
         EXPECT_EQ(Remote_setpoint_fitted(bench.store, bench.model), is_fitted);
         EXPECT_EQ(Remote_setpoint_range_applies(bench.store, bench.model), applies);
     }
+}
+
+TEST(InputRules, BreakpointsAreHeldToTheRanges) {
+    SmallBench bench("Y470", {{"hardware assignment", 3}});
+    const auto from_database = bench.store.breakpoint_x;
+    Set_breakpoint_limits(bench.store, from_database);
+    EXPECT_THAT(Limits_of(bench.store.breakpoint_x[20]), Pair(400, 2000));
+
+    bench.Value("hardware assignment") = 1;
+    Set_breakpoint_limits(bench.store, from_database);
+    EXPECT_THAT(Limits_of(bench.store.breakpoint_x[20]), Pair(-8000, 9999));
+    EXPECT_THAT(Limits_of(bench.store.breakpoint_y[20]), Pair(0, 1000));
 }
 
 TEST(PenInputRules, ChoosingAConfigurationWritesItsDefaults) {
@@ -201,13 +216,16 @@ TEST(PenInputRules, Input2IsAThermocoupleOnlyBesideOne) {
     const auto kind = [&input] {
         return Values_of(input.input_configuration, input.lineariser_type, input.input_type);
     };
+    const auto offered = [&bench](int number) {
+        return Codes_where<Lineariser>(10, std::bind_front(Pen_input_offers, bench.store, number));
+    };
 
     Restrict_input_2(bench.store, 1);
     EXPECT_THAT(kind(), ElementsAre(4, 5, 3));
     Restrict_input_2(bench.store, 2);
     EXPECT_THAT(kind(), ElementsAre(9, 9, 4));
-    EXPECT_THAT(Pen_linearisers_offered(bench.store, 2), ElementsAre(0, 9, 10));
-    EXPECT_EQ(Pen_linearisers_offered(bench.store, 1).size(), 11u);
+    EXPECT_THAT(offered(2), ElementsAre(0, 9, 10));
+    EXPECT_EQ(offered(1).size(), 11u);
 
     bench.Value("input 1 configuration") = 8;
     Restrict_input_2(bench.store, 2);

@@ -9,10 +9,12 @@ using testing::ElementsAre;
 using testing::Pair;
 
 TEST(SetpointRules, RemoteTypesNeedABoard) {
-    EXPECT_THAT(Setpoint_types_offered(SmallBench("Q420", {{"option board", 1}}).store),
-                ElementsAre(0, 3, 4, 5));
-    EXPECT_THAT(Setpoint_types_offered(SmallBench("Q420", {{"option board", 2}}).store),
-                ElementsAre(0, 1, 2, 3, 4, 5));
+    const auto offered = [](int board) {
+        const SmallBench bench("Q420", {{"option board", board}});
+        return Codes_where<SetpointType>(5, std::bind_front(Offers_setpoint_type, bench.store));
+    };
+    EXPECT_THAT(offered(1), ElementsAre(0, 3, 4, 5));
+    EXPECT_THAT(offered(2), ElementsAre(0, 1, 2, 3, 4, 5));
 }
 
 TEST(SetpointRules, LimitsNarrowWithoutMovingAValue) {

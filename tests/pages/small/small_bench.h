@@ -23,6 +23,17 @@ std::vector<int> Values_of(const Records&... records) {
     return {records.value...};
 }
 
+/// The codes from 0 to `last` that pass the test.
+template <typename Code = int>
+std::vector<int> Codes_where(int last, const auto& is_offered) {
+    std::vector<int> codes;
+    for (int code = 0; code <= last; ++code) {
+        if (is_offered(static_cast<Code>(code)))
+            codes.push_back(code);
+    }
+    return codes;
+}
+
 inline std::pair<int, int> Limits_of(const Param& record) {
     return {record.limlo, record.limhi};
 }

@@ -1,0 +1,70 @@
+#include "pages/small/controller_setup_page.h"
+
+#include "core/ui/kit.h"
+#include "pages/small/operator_rules.h"
+#include "store/workspace.h"
+
+namespace quillon {
+namespace {
+
+Number Output(const char* name, NumParam& output) {
+    return Number(name, output).Unlabelled().Places(1).Word_at_high_limit("Last").Enabled_when([&] {
+        return output.value < output.limhi;
+    });
+}
+
+Tick Last_tick(const char* name, NumParam& output) {
+    return {name, "Last", At_high_limit(output, last_output_sentinel)};
+}
+
+}  // namespace
+
+ControllerSetupPage::ControllerSetupPage(Workspace& workspace)
+    : Page(workspace, "Form9", "Operator Setup") {
+    auto& s = workspace.small_store();
+    const EnumParam& setting = s.power_failure_settings;
+    NumParam& startup_output = s.power_failure_output;
+
+    On_activate([this] { chose_last_output_ = false; });
+    Before_refresh([&] { Derive_power_failure_mode(s); });
+
+    const auto last_below = [&, this] {
+        return chose_last_output_ ? startup_output.limhi : startup_output.limlo;
+    };
+    const Group power_failure{
+        "Power Failure",
+        List("Combo1", s.power_failure_settings).On_edit([&, this] {
+            chose_last_output_ = setting.Is(PowerFailure::last_mode, PowerFailure::last_output);
+        }),
+        List("Combo5", s.power_failure_mode).Label("Startup mode").Enabled_when([&] {
+            return setting.Is(PowerFailure::custom);
+        }),
+        Group{"Manual output",
+              Row{Output("Text3", startup_output).Word_below(last_below, Verbatim("last")),
+                  Last_tick("Check3D2", startup_output)}
+                  .Label("Startup output")}
+            .Enabled_when([&] { return Startup_output_applies(s); }),
+        Group{"Auto output", List("Combo6", s.auto_state).Unlabelled()}.Enabled_when(
+            [&] { return Auto_state_applies(s); }),
+    };
+    const Group functions{
+        "Operator Functions",
+        List("Combo2", s.operator_functions_control),
+        List("Combo3", s.operator_functions_setpoints),
+    };
+    const Group passwords{
+        "Passwords",
+        Number("Text1", s.auto_tune_password).Secret(),
+        Number("Text4", s.setup_password).Secret(),
+    };
+    const Group miscellaneous{
+        "Miscellaneous",
+        Row{Output("Text2", s.configured_output), Last_tick("Check3D1", s.configured_output)}.Label(
+            s.configured_output.name),
+        List("Combo4", s.digital_input_functions),
+    };
+
+    Lay_out(Columns{power_failure, Rows{functions, passwords, miscellaneous}});
+}
+
+}  // namespace quillon

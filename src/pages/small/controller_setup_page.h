@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ui/page.h"
+
+namespace quillon {
+
+/// What a Q420 or Q630 does after a power failure, and what its operator may do.
+class ControllerSetupPage : public Page {
+public:
+    explicit ControllerSetupPage(Workspace& workspace);
+
+private:
+    /// The start-up output says "last" from such a choice until the user next turns to the page.
+    bool chose_last_output_ = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/ui/page.h"
+
+namespace quillon {
+
+/// The process input of the controllers and indicators.
+class InputPage : public Page {
+public:
+    explicit InputPage(Workspace& workspace);
+
+private:
+    int electrical_places_shown_ = 0;
+};
+
+}  // namespace quillon

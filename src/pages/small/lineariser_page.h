@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/ui/page.h"
+
+namespace quillon {
+
+/// The twenty breakpoints of the Y470, Y480 and Q480, and their curve.
+class LineariserPage : public Page {
+public:
+    explicit LineariserPage(Workspace& workspace);
+};
+
+}  // namespace quillon

@@ -1,0 +1,59 @@
+#include "pages/small/profile_diagram.h"
+
+#include <QPainter>
+
+namespace quillon {
+namespace {
+
+constexpr double margin = 12;
+constexpr QColor segment_colours[] = {{0, 90, 200}, {215, 160, 0}, {0, 150, 60}, {205, 40, 40}};
+
+}  // namespace
+
+void ProfileDiagram::Show_profile(const ProfileCorners& corners, const QString& axis_title) {
+    corners_ = corners;
+    axis_title_ = axis_title;
+    update();
+}
+
+// The value axis always takes in 0.
+QPointF ProfileDiagram::Position(ProfilePoint point, const QRectF& area) const {
+    const auto [lowest, highest] = std::ranges::minmax(corners_, {}, &ProfilePoint::value);
+    const double bottom = std::min(0, lowest.value);
+    const double span = std::max(0, highest.value) - bottom;
+    const double duration = corners_.back().time;
+    return {area.left() + (duration > 0 ? area.width() * point.time / duration : 0),
+            area.bottom() - (span > 0 ? area.height() * (point.value - bottom) / span : 0)};
+}
+
+void ProfileDiagram::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.setBrush(palette().base());
+    painter.drawRoundedRect(frame, 2, 2);
+
+    const int line = fontMetrics().height();
+    const QRectF area = frame.adjusted(fontMetrics().horizontalAdvance(axis_title_) + 2 * margin,
+                                       margin, -margin, -line - margin);
+    const auto below = [&](double middle, const QString& text) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRectF(middle, area.bottom() + margin / 2, 0, line),
+                         Qt::AlignCenter | Qt::TextDontClip, text);
+    };
+    below(area.left() / 2, axis_title_);
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+
+    for (std::size_t segment = 1; segment < corners_.size(); ++segment) {
+        const QLineF stretch(Position(corners_[segment - 1], area), Position(corners_[segment], area));
+        painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+        painter.drawLine(stretch.p2(), QPointF(stretch.x2(), area.bottom()));
+        painter.setPen(QPen(segment_colours[segment - 1], 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(stretch);
+        below(stretch.center().x(), QString::number(segment));
+    }
+}
+
+}  // namespace quillon

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include "pages/small/setpoint_rules.h"
+
+namespace quillon {
+
+/// The four segments of a ramp/soak profile, to scale.
+class ProfileDiagram : public QWidget {
+public:
+    void Show_profile(const ProfileCorners& corners, const QString& axis_title);
+
+    QSize sizeHint() const override { return {400, 140}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointF Position(ProfilePoint point, const QRectF& area) const;
+
+    ProfileCorners corners_{};
+    QString axis_title_;
+};
+
+}  // namespace quillon
