@@ -33,6 +33,8 @@ public:
     void Open_page(const QString& name) { Q_EMIT open_page_requested(name); }
     /// Starts a page afresh, at its first item, if it is loaded.
     void Reload_page(const QString& name) { Q_EMIT reload_page_requested(name); }
+    /// Activates every loaded page, as a load does, without bringing any up.
+    void Activate_all_pages() { Q_EMIT activation_requested(); }
     /// Unloads a page if it is loaded.
     void Close_page(const QString& name) { Q_EMIT close_page_requested(name); }
 
@@ -44,6 +46,7 @@ Q_SIGNALS:
     void changes_made_changed();
 
     void commit_requested();
+    void activation_requested();
     void open_page_requested(const QString& name);
     void reload_page_requested(const QString& name);
     void close_page_requested(const QString& name);

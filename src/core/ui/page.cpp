@@ -22,6 +22,7 @@ Page::Page(EditContext& context, const QString& name, Caption title)
     setObjectName(name);
     setFocusPolicy(Qt::ClickFocus);
     connect(&context, &EditContext::configuration_loaded, this, &Page::Activate);
+    connect(&context, &EditContext::activation_requested, this, &Page::Activate);
     connect(&context, &EditContext::records_changed, this, &Page::Show_records);
 }
 
