@@ -14,7 +14,8 @@ bool Modbus_fitted(const SmallStore& store, const Model& model) {
 bool Retransmission_range_applies(const SmallStore& store, const Model& model) {
     using enum AnalogFunction;
     const EnumParam& function = store.analog_output_function;
-    return model.Is(ModelIndex::q420) ? function.Is(process_variable, setpoint) : !function.Is(none);
+    return model.Is(ModelIndex::q420) ? function.Is(process_variable, setpoint)
+                                      : !function.Is(none);
 }
 
 }  // namespace quillon

@@ -42,10 +42,12 @@ InputPage::InputPage(Workspace& workspace) : Page(workspace, "Form6", "Analog in
         "Process variable",
         offer(List("Combo1", s.input_type).On_edit([&, this] {
             Reenter_electrical_range(s, electrical_places_shown_);
-        }), when(Input_type_applies)),
+        }),
+              when(Input_type_applies)),
         offer(List("Combo3", s.lineariser_type).Offering([&](int code) {
             return Model_offers(model, Lineariser{code});
-        }), when(Lineariser_applies)),
+        }),
+              when(Lineariser_applies)),
         offer(List("Combo5", s.lineariser_units), when(Lineariser_units_apply)),
         List("Combo4", s.broken_sensor).Enabled_when(when(Fault_handling_applies)),
         Number("Text3", s.fault_detection_level).Enabled_when(when(Fault_handling_applies)),
@@ -77,8 +79,8 @@ InputPage::InputPage(Workspace& workspace) : Page(workspace, "Form6", "Analog in
     };
     Group remote_setpoint{
         "Remote setpoint",
-        Range(High("Text7", s.remote_setpoint_range_high), Low("Text6", s.remote_setpoint_range_low),
-              [&] { return places.value; }),
+        Range(High("Text7", s.remote_setpoint_range_high),
+              Low("Text6", s.remote_setpoint_range_low), [&] { return places.value; }),
     };
     remote_setpoint.Enabled_when(when(Remote_setpoint_range_applies))
         .Shown_when(when(Remote_setpoint_fitted));
@@ -88,8 +90,7 @@ InputPage::InputPage(Workspace& workspace) : Page(workspace, "Form6", "Analog in
             Row{List("Combo2", s.input_configuration).On_edit([&] {
                 Choose_input_configuration(s, model);
             })},
-            Columns{Rows{process_variable, volume},
-                    Rows{electrical, engineering, remote_setpoint}},
+            Columns{Rows{process_variable, volume}, Rows{electrical, engineering, remote_setpoint}},
         },
         {Button("Command3D2", Verbatim("Lineariser"))
              .Opens("Form47")

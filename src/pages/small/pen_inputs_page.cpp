@@ -16,7 +16,8 @@ PenInputsPage::PenInputsPage(Workspace& workspace) : Page(workspace, "Form89", "
     };
     const auto label = [this](const char* text) {
         return Verbatim([this, text] {
-            return Translate_text("Input ") + QString::number(selected_input_) + Translate_text(text);
+            return Translate_text("Input ") + QString::number(selected_input_) +
+                   Translate_text(text);
         });
     };
     const auto is_custom = [input] {
@@ -54,8 +55,9 @@ PenInputsPage::PenInputsPage(Workspace& workspace) : Page(workspace, "Form89", "
     };
     const Group ranges{
         "",
-        Range(Number("Text3", its(&I::electrical_range_high)).Label(label(" Electrical Range High")),
-              Number("Text4", its(&I::electrical_range_low)).Label(label(" Electrical Range Low")), 2)
+        Range(
+            Number("Text3", its(&I::electrical_range_high)).Label(label(" Electrical Range High")),
+            Number("Text4", its(&I::electrical_range_low)).Label(label(" Electrical Range Low")), 2)
             .Enabled_when(is_custom),
         Number("Text5", its(&I::engineering_range_high))
             .Label(label(" Engineering Range High"))
@@ -70,8 +72,8 @@ PenInputsPage::PenInputsPage(Workspace& workspace) : Page(workspace, "Form89", "
             .Enabled_when(is_custom),
     };
 
-    Lay_out(Rows{Row{selector}.Shown_when([&] { return Has_second_pen(s); }),
-                 Columns{sensor, ranges}});
+    Lay_out(
+        Rows{Row{selector}.Shown_when([&] { return Has_second_pen(s); }), Columns{sensor, ranges}});
 }
 
 }  // namespace quillon

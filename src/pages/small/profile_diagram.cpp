@@ -47,7 +47,8 @@ void ProfileDiagram::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(area.bottomLeft(), area.bottomRight());
 
     for (std::size_t segment = 1; segment < corners_.size(); ++segment) {
-        const QLineF stretch(Position(corners_[segment - 1], area), Position(corners_[segment], area));
+        const QLineF stretch(Position(corners_[segment - 1], area),
+                             Position(corners_[segment], area));
         painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
         painter.drawLine(stretch.p2(), QPointF(stretch.x2(), area.bottom()));
         painter.setPen(QPen(segment_colours[segment - 1], 2, Qt::SolidLine, Qt::RoundCap));

@@ -17,7 +17,9 @@ SetpointsPage::SetpointsPage(Workspace& workspace) : Page(workspace, "Form7", "S
 
     Group local{
         "Local setpoint",
-        List("Combo2", s.local_setpoint_tracking).Label("Tracking").Applies_when(std::not_fn(is_fixed)),
+        List("Combo2", s.local_setpoint_tracking)
+            .Label("Tracking")
+            .Applies_when(std::not_fn(is_fixed)),
         value("Text3", s.local_setpoint_value).Label("Value"),
     };
     local.Enabled_when(std::not_fn(is_fixed));

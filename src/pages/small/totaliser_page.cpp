@@ -16,12 +16,10 @@ TotaliserPage::TotaliserPage(Workspace& workspace) : Page(workspace, "Form21", "
 
     Lay_out(Rows{
         Row{List("Combo1", s.totalizer_setup)},
-        Group{"Preset values",
-              Number("Text1", s.preset_value).Places_that_fit(places),
+        Group{"Preset values", Number("Text1", s.preset_value).Places_that_fit(places),
               Number("Text2", s.predetermined_value).Places_that_fit(places),
               Places_buttons("Option3D1", places, most_places).Label("Totalizer decimal places")},
-        Group{"Totalizer count",
-              Number("Text3", s.totalizer_full_scale_count).Places(3),
+        Group{"Totalizer count", Number("Text3", s.totalizer_full_scale_count).Places(3),
               Number("Text4", s.totalizer_count_cut_off).Places(s.number_of_decimal_places)},
     });
 }

@@ -141,8 +141,7 @@ TEST(InputRules, EachModelHasItsLinearisers) {
         return Codes_where<Lineariser>(13, std::bind_front(Model_offers, Model_named(model)));
     };
     EXPECT_THAT(offered("Y470"), ElementsAre(0, 10, 11, 12, 13));
-    EXPECT_THAT(offered("Q480"),
-                ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13));
+    EXPECT_THAT(offered("Q480"), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13));
     EXPECT_EQ(offered("Q470").back(), 10);
 
     for (const auto& [model, lineariser, applies] : {std::tuple{"Y470", 0, false},
