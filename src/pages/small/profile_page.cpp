@@ -46,11 +46,11 @@ ProfilePage::ProfilePage(Workspace& workspace) : Page(workspace, "Form19", "Prof
         "Control",
         Row{List("Combo1", s.self_seeking_setpoint_enable).Unlabelled()}.Label(
             "Self - seeking setpoint"),
-        Row{Number("Text11", s.repeats)
-                .Unlabelled()
-                .Word_at_high_limit("Infinite")
-                .Enabled_when([&] { return s.repeats.value < s.repeats.limhi; }),
-            Tick("Check3D1", "Infinite", At_high_limit(s.repeats, infinite_repeats))}
+        Table{Row{Number("Text11", s.repeats)
+                      .Unlabelled()
+                      .Word_at_high_limit("Infinite")
+                      .Enabled_when([&] { return s.repeats.value < s.repeats.limhi; }),
+                  Tick("Check3D1", "Infinite", At_high_limit(s.repeats, infinite_repeats))}}
             .Label("Repeats"),
         value("Text12", "Guaranteed ramp/soak hysteresis value", s.guaranteed_ramp_soak_hysteresis)
             .Word_at(0, "Off"),

@@ -1,0 +1,182 @@
+// How the pages put their rules to work. The rules themselves have tests of their own.
+
+#include "core/ui/curve_plot.h"
+#include "pages/small/input_rules.h"
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int type_b = static_cast<int>(InputConfiguration::type_b);
+constexpr int ma_4_20 = static_cast<int>(InputConfiguration::ma_4_20);
+constexpr int custom_input = static_cast<int>(InputConfiguration::custom);
+constexpr int millivolts = static_cast<int>(InputType::millivolts);
+constexpr int resistance = static_cast<int>(InputType::resistance);
+
+TEST(SmallPages, LimitsOfOneConfigurationDoNotCutTheNext) {
+    const struct {
+        const char* model;
+        const char* page;
+        const char* limiter;
+        int narrowing;
+        const char* limited;
+        int value;
+    } cases[] = {
+        {"Y470", "Form22", "alarm 1 type", 5, "alarm 1 trip value", 5000},
+        {"Q470", "Form6", "input configuration", 12, "electrical range high", 2000},
+        {"Q420", "Form7", "setpoint high limit", 50, "fixed setpoint 4", 400},
+        {"Q630", "Form19", "engineering range high", 50, "segment 1 end value", 400},
+        {"TO420", "Form89", "input 1 configuration", 11, "input 2 configuration", 4},
+        {"Q480", "Form47", "engineering range high", 50, "breakpoint y20", 1000},
+    };
+    for (const auto& [model, page, limiter, narrowing, limited, value] : cases) {
+        WindowBench bench(model);
+        const QString path = bench.folders.Work_file("wide");
+        bench.Value(limited) = value;
+        bench.workspace.Save_as(path);
+
+        bench.Value(limiter) = narrowing;
+        bench.Open(page);
+        const Param& record = *Parameter_named(bench.workspace.configuration(), limited).number();
+        EXPECT_FALSE(record.limits().Admit(value)) << page;
+
+        bench.workspace.Open(path);
+        EXPECT_EQ(record.value, value) << page;
+    }
+}
+
+TEST(InputPage, OnlyTheUsersChoiceOfATypeRescalesTheElectricalRange) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form6");
+    page.Pick("Combo2", custom_input);
+    page.Pick("Combo1", millivolts);
+    page.Enter("Text1", "-20");
+    page.Type("Text2", "50");
+    page.Pick("Combo1", resistance);
+    EXPECT_EQ(page.Text("Text1"), "0.0");
+    EXPECT_EQ(page.Text("Text2"), "50.0");
+
+    page.Enter("Text2", "640");
+    bench.Save_and_reopen();
+    EXPECT_EQ(bench.Value("electrical range high"), 6400);
+}
+
+TEST(InputPage, TheTypedRangeChoosesThePlacesAndLeadsTheRemoteSetpoint) {
+    WindowBench bench("Q630");
+    bench.Value("option board") = 2;
+    const User page = bench.Open("Form6");
+    page.Enter("Text4", "100.5");
+    EXPECT_TRUE(page.Is_ticked("Option3D1(1)"));
+    EXPECT_EQ(page.Text("Text5"), "-10.0");
+    EXPECT_EQ(page.Text("Text7"), "100.5");
+}
+
+TEST(LineariserPage, OpensFromTheInputPageAndDrawsWhatIsTyped) {
+    WindowBench bench("Y470");
+    const User inputs = bench.Open("Form6");
+    EXPECT_FALSE(inputs.Is_enabled("Command3D2"));
+    inputs.Pick("Combo2", 3);
+    inputs.Pick("Combo3", static_cast<int>(Lineariser::custom));
+    inputs.Click("Command3D2");
+
+    const User page(bench.window.page_area().Window_named("Form47")->page());
+    page.Enter("Text40", "250");
+    EXPECT_EQ(bench.Value("breakpoint y20"), 1000);
+    page.Enter("Text5", "4.5");
+    EXPECT_THAT(dynamic_cast<CurveView&>(page.Find("Picture1")).points(),
+                ElementsAre(QPoint(400, 0), QPoint(480, 50)));
+}
+
+TEST(ControllerSetupPage, LastIsKeptUntilItsTickIsCleared) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form9");
+    page.Enter("Text2", "42.5");
+    page.Click("Check3D1");
+    EXPECT_EQ(page.Text("Text2"), "Last");
+    EXPECT_FALSE(page.Is_enabled("Text2"));
+    EXPECT_EQ(bench.Value("configured output"), 1101);
+    page.Click("Check3D1");
+    EXPECT_EQ(page.Text("Text2"), "42.5");
+
+    page.Pick("Combo1", 1);
+    EXPECT_EQ(page.Text("Text3"), "last");
+    page.Click("Command3D1");
+    EXPECT_EQ(bench.Open("Form9").Text("Text3"), "0.0");
+}
+
+TEST(SetpointsPage, EnablingFollowsTheTypeThatIsLoaded) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form7");
+    page.Pick("Combo1", 3);
+    bench.Save_and_reopen();
+    EXPECT_TRUE(page.Is_enabled("Text4"));
+    EXPECT_FALSE(page.Is_enabled("Text3"));
+    EXPECT_EQ(page.Text("Text3"), "500.");
+    EXPECT_EQ(page.Text("Combo2"), "");
+
+    bench.workspace.New_configuration();
+    EXPECT_FALSE(page.Is_enabled("Text4"));
+}
+
+TEST(ProfilePage, CopiesFollowTheEndValueAndInfiniteGivesBackTheRepeats) {
+    WindowBench bench("Q630");
+    const User page = bench.Open("Form19");
+    page.Enter("Text2", "5000");
+    EXPECT_EQ(page.Text("Text7"), "1300.");
+    EXPECT_EQ(page.Text("Text4"), "1300.");
+
+    page.Enter("Text11", "7");
+    page.Click("Check3D1");
+    EXPECT_EQ(bench.Value("repeats"), 100);
+    page.Click("Check3D1");
+    EXPECT_EQ(bench.Value("repeats"), 7);
+}
+
+TEST(TotaliserPage, TypedDecimalsMoveThePointOfBothPresets) {
+    WindowBench bench("Q470");
+    const User page = bench.Open("Form21");
+    page.Enter("Text1", "12.3456");
+    EXPECT_EQ(bench.Value("preset value"), 12346);
+    EXPECT_TRUE(page.Is_ticked("Option3D1(3)"));
+    EXPECT_EQ(page.Text("Text2"), "100.000");
+}
+
+TEST(PenHardwarePage, OkTakesInput2FromTheOtherPagesOfATO421) {
+    WindowBench bench("TO420");
+    bench.Open("Form89").Click("Option3D1(1)");
+    const User page = bench.Open("Form86");
+    page.Click("Option3D1(1)");
+    EXPECT_TRUE(bench.workspace.changes_made());
+    EXPECT_THAT(page.Codes("Combo6"), ElementsAre(1, 3, 5));
+
+    page.Click("Command3D1");
+    EXPECT_EQ(bench.Value("alarm 3 type"), 0);
+    EXPECT_THAT(bench.Open("Form87").Codes("Combo5"), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_FALSE(bench.Open("Form88").Is_shown("Text5"));
+    const User inputs = bench.Open("Form89");
+    EXPECT_FALSE(inputs.Is_shown("Option3D1(1)"));
+    EXPECT_EQ(inputs.Text("Combo1"), "Type K thermocouple");
+}
+
+TEST(PenInputsPage, ARangeOfTheUsersOutlivesActivationAndOpen) {
+    WindowBench bench("TO420");
+    const User page = bench.Open("Form89");
+    page.Pick("Combo1", type_b);
+    EXPECT_EQ(page.Text("Text5"), "1800.");
+    page.Enter("Text5", "2.55");
+    page.Pick("Combo4", 1);
+    bench.Save_and_reopen();
+    EXPECT_EQ(page.Text("Text5"), "2.55");
+    EXPECT_EQ(page.Text("Combo4"), "Degrees F");
+
+    page.Pick("Combo1", ma_4_20);
+    page.Type("Text6", "1.5");
+    page.Click("Option3D1(1)");
+    EXPECT_EQ(bench.Value("input 1 engineering range low"), 15);
+    EXPECT_THAT(page.Codes("Combo1"), ElementsAre(9, 10, 11, 12, 13, 14, 15, 16));
+}
+
+}  // namespace
+}  // namespace quillon
