@@ -38,16 +38,15 @@ InputPage::InputPage(Workspace& workspace) : Page(workspace, "Form6", "Analog in
         electrical_places_shown_ = Electrical_places(s);
     });
 
+    List type("Combo1", s.input_type);
+    type.On_edit([&, this] { Reenter_electrical_range(s, electrical_places_shown_); });
+    List lineariser("Combo3", s.lineariser_type);
+    lineariser.Offering([&](int code) { return Model_offers(model, Lineariser{code}); });
+
     const Group process_variable{
         "Process variable",
-        offer(List("Combo1", s.input_type).On_edit([&, this] {
-            Reenter_electrical_range(s, electrical_places_shown_);
-        }),
-              when(Input_type_applies)),
-        offer(List("Combo3", s.lineariser_type).Offering([&](int code) {
-            return Model_offers(model, Lineariser{code});
-        }),
-              when(Lineariser_applies)),
+        offer(type, when(Input_type_applies)),
+        offer(lineariser, when(Lineariser_applies)),
         offer(List("Combo5", s.lineariser_units), when(Lineariser_units_apply)),
         List("Combo4", s.broken_sensor).Enabled_when(when(Fault_handling_applies)),
         Number("Text3", s.fault_detection_level).Enabled_when(when(Fault_handling_applies)),
