@@ -67,7 +67,7 @@ Group Alarm(SmallStore& s, const Model& model, int n, const AlarmEditors& names)
 
 }  // namespace
 
-AlarmsPage::AlarmsPage(Workspace& workspace)
+SmallAlarmsPage::SmallAlarmsPage(Workspace& workspace)
     : Page(workspace, Form_of(workspace.model()).name, "Alarms") {
     auto& s = workspace.small_store();
     const Model& model = workspace.model();

@@ -5,9 +5,9 @@
 namespace quillon {
 
 /// The two, three or four alarms of any small instrument.
-class AlarmsPage : public Page {
+class SmallAlarmsPage : public Page {
 public:
-    explicit AlarmsPage(Workspace& workspace);
+    explicit SmallAlarmsPage(Workspace& workspace);
 };
 
 }  // namespace quillon

@@ -8,7 +8,8 @@
 
 namespace quillon {
 
-CommsPage::CommsPage(Workspace& workspace) : Page(workspace, "Form8", "Comms & Retransmission") {
+SmallCommsPage::SmallCommsPage(Workspace& workspace)
+    : Page(workspace, "Form8", "Comms & Retransmission") {
     auto& s = workspace.small_store();
     const Model& model = workspace.model();
     const auto places = [&] { return s.number_of_decimal_places.value; };

@@ -5,9 +5,9 @@
 namespace quillon {
 
 /// The instrument's own serial settings, and the ranges that it retransmits.
-class CommsPage : public Page {
+class SmallCommsPage : public Page {
 public:
-    explicit CommsPage(Workspace& workspace);
+    explicit SmallCommsPage(Workspace& workspace);
 };
 
 }  // namespace quillon

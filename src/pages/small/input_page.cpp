@@ -19,7 +19,7 @@ Number Low(const char* name, NumParam& record) {
 
 }  // namespace
 
-InputPage::InputPage(Workspace& workspace) : Page(workspace, "Form6", "Analog inputs") {
+SmallInputPage::SmallInputPage(Workspace& workspace) : Page(workspace, "Form6", "Analog inputs") {
     auto& s = workspace.small_store();
     const Model& model = workspace.model();
     NumParam& places = s.number_of_decimal_places;

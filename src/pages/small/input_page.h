@@ -5,9 +5,9 @@
 namespace quillon {
 
 /// The process input of the controllers and indicators.
-class InputPage : public Page {
+class SmallInputPage : public Page {
 public:
-    explicit InputPage(Workspace& workspace);
+    explicit SmallInputPage(Workspace& workspace);
 
 private:
     int electrical_places_shown_ = 0;

@@ -21,7 +21,7 @@ Curve::Axis Axis(Limits range, int places, const char* title) {
 
 }  // namespace
 
-LineariserPage::LineariserPage(Workspace& workspace)
+SmallLineariserPage::SmallLineariserPage(Workspace& workspace)
     : Page(workspace, "Form47", "custom lineariser") {
     auto& s = workspace.small_store();
 

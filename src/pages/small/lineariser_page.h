@@ -5,9 +5,9 @@
 namespace quillon {
 
 /// The twenty breakpoints of the Y470, Y480 and Q480, and their curve.
-class LineariserPage : public Page {
+class SmallLineariserPage : public Page {
 public:
-    explicit LineariserPage(Workspace& workspace);
+    explicit SmallLineariserPage(Workspace& workspace);
 };
 
 }  // namespace quillon

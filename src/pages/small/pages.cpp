@@ -20,12 +20,12 @@ namespace quillon {
 std::span<const PageEntry> Small_pages() {
     static constexpr PageEntry pages[] = {
         {"Form1", Make_page<ControlPage>},         {"Form4", Make_page<HardwarePage>},
-        {"Form5", Make_page<AlarmsPage>},          {"Form6", Make_page<InputPage>},
-        {"Form7", Make_page<SetpointsPage>},       {"Form8", Make_page<CommsPage>},
-        {"Form9", Make_page<ControllerSetupPage>}, {"Form19", Make_page<ProfilePage>},
-        {"Form20", Make_page<IndicatorSetupPage>}, {"Form21", Make_page<TotaliserPage>},
-        {"Form22", Make_page<AlarmsPage>},         {"Form47", Make_page<LineariserPage>},
-        {"Form86", Make_page<PenHardwarePage>},    {"Form87", Make_page<AlarmsPage>},
+        {"Form5", Make_page<SmallAlarmsPage>},     {"Form6", Make_page<SmallInputPage>},
+        {"Form7", Make_page<SmallSetpointsPage>},  {"Form8", Make_page<SmallCommsPage>},
+        {"Form9", Make_page<ControllerSetupPage>}, {"Form19", Make_page<SmallProfilePage>},
+        {"Form20", Make_page<IndicatorSetupPage>}, {"Form21", Make_page<SmallTotaliserPage>},
+        {"Form22", Make_page<SmallAlarmsPage>},    {"Form47", Make_page<SmallLineariserPage>},
+        {"Form86", Make_page<PenHardwarePage>},    {"Form87", Make_page<SmallAlarmsPage>},
         {"Form88", Make_page<PenRangesPage>},      {"Form89", Make_page<PenInputsPage>},
     };
     return pages;

@@ -1,13 +1,13 @@
 #include "pages/small/profile_page.h"
 
 #include "core/ui/kit.h"
-#include "pages/small/profile_diagram.h"
+#include "pages/small/ramp_soak_diagram.h"
 #include "pages/small/setpoint_rules.h"
 #include "store/workspace.h"
 
 namespace quillon {
 
-ProfilePage::ProfilePage(Workspace& workspace) : Page(workspace, "Form19", "Profile") {
+SmallProfilePage::SmallProfilePage(Workspace& workspace) : Page(workspace, "Form19", "Profile") {
     auto& s = workspace.small_store();
     const auto in_minutes = [&] { return s.setpoint_types.Is(SetpointType::profile_in_minutes); };
     const auto value = [&](const char* name, const char* label, NumParam& record) -> Number {
@@ -27,7 +27,7 @@ ProfilePage::ProfilePage(Workspace& workspace) : Page(workspace, "Form19", "Prof
 
     On_activate([&] { Apply_profile_limits(s); });
 
-    const Custom<ProfileDiagram> diagram("Panel3D2", [&, this](ProfileDiagram& view) {
+    const Custom<RampSoakDiagram> diagram("Panel3D2", [&, this](RampSoakDiagram& view) {
         view.Show_profile(Profile_corners(s), Translate_text("Segment"));
     });
     const Columns segments{

@@ -5,9 +5,9 @@
 namespace quillon {
 
 /// The ramp, soak, ramp and soak of the Q420 and Q630.
-class ProfilePage : public Page {
+class SmallProfilePage : public Page {
 public:
-    explicit ProfilePage(Workspace& workspace);
+    explicit SmallProfilePage(Workspace& workspace);
 };
 
 }  // namespace quillon

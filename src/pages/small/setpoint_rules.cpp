@@ -42,7 +42,7 @@ void Apply_profile_limits(SmallStore& store) {
         value->Set_limits(store.Engineering_range());
 }
 
-ProfileCorners Profile_corners(const SmallStore& store) {
+RampSoakCorners Profile_corners(const SmallStore& store) {
     const int start = store.segment_1_start_value.value;
     const int first = store.segment_1_end_value.value;
     const int second = store.segment_3_end_value.value;

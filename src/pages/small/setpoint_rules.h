@@ -28,16 +28,16 @@ int Ramp_rate_places(const SmallStore& store);
 /// Holds the profile's values within the engineering range, from their next entry on.
 void Apply_profile_limits(SmallStore& store);
 
-struct ProfilePoint {
+struct RampSoakPoint {
     double time;  ///< Since the start, in the profile's hours or minutes.
     int value;
 
-    bool operator==(const ProfilePoint&) const = default;
+    bool operator==(const RampSoakPoint&) const = default;
 };
 
 /// Where the profile starts, and where each of its four segments ends.
-using ProfileCorners = std::array<ProfilePoint, 5>;
+using RampSoakCorners = std::array<RampSoakPoint, 5>;
 
-ProfileCorners Profile_corners(const SmallStore& store);
+RampSoakCorners Profile_corners(const SmallStore& store);
 
 }  // namespace quillon

@@ -6,7 +6,8 @@
 
 namespace quillon {
 
-SetpointsPage::SetpointsPage(Workspace& workspace) : Page(workspace, "Form7", "Setpoints") {
+SmallSetpointsPage::SmallSetpointsPage(Workspace& workspace)
+    : Page(workspace, "Form7", "Setpoints") {
     auto& s = workspace.small_store();
     const auto value = [&](const QString& name, NumParam& record) -> Number {
         return Number(name, record).Places(s.number_of_decimal_places);

@@ -5,9 +5,9 @@
 namespace quillon {
 
 /// The local, fixed and remote setpoints of the Q420 and Q630.
-class SetpointsPage : public Page {
+class SmallSetpointsPage : public Page {
 public:
-    explicit SetpointsPage(Workspace& workspace);
+    explicit SmallSetpointsPage(Workspace& workspace);
 };
 
 }  // namespace quillon

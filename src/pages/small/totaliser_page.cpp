@@ -6,7 +6,8 @@
 
 namespace quillon {
 
-TotaliserPage::TotaliserPage(Workspace& workspace) : Page(workspace, "Form21", "Totalizer") {
+SmallTotaliserPage::SmallTotaliserPage(Workspace& workspace)
+    : Page(workspace, "Form21", "Totalizer") {
     auto& s = workspace.small_store();
     NumParam& places = s.totalizer_decimal_place;
 

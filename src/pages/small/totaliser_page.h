@@ -5,9 +5,9 @@
 namespace quillon {
 
 /// The totaliser of the Q470 and Q480.
-class TotaliserPage : public Page {
+class SmallTotaliserPage : public Page {
 public:
-    explicit TotaliserPage(Workspace& workspace);
+    explicit SmallTotaliserPage(Workspace& workspace);
 };
 
 }  // namespace quillon

@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(AlarmRules, TheTypeDecidesPlacesLimitsAndHysteresis) {
+TEST(SmallAlarmRules, TheTypeDecidesPlacesLimitsAndHysteresis) {
     const struct {
         const char* model;
         int type, trip_places, hysteresis_places;
@@ -37,7 +37,7 @@ TEST(AlarmRules, TheTypeDecidesPlacesLimitsAndHysteresis) {
     }
 }
 
-TEST(AlarmRules, OnlyALoopBreakAlarmMovesItsTrip) {
+TEST(SmallAlarmRules, OnlyALoopBreakAlarmMovesItsTrip) {
     for (const auto& [model, type, trip] :
          {std::tuple{"Q420", 5, 0}, {"Q420", 4, -50}, {"Y470", 5, -50}}) {
         SmallBench bench(model, {{"alarm 1 type", type}, {"alarm 1 trip value", -50}});
@@ -46,7 +46,7 @@ TEST(AlarmRules, OnlyALoopBreakAlarmMovesItsTrip) {
     }
 }
 
-TEST(AlarmRules, ARecorderWithOneInputLosesTheAlarmsOfTheSecond) {
+TEST(SmallAlarmRules, ARecorderWithOneInputLosesTheAlarmsOfTheSecond) {
     SmallBench bench("TO420", {{"alarm 2 type", 4}, {"alarm 3 type", 5}, {"alarm 4 type", 8}});
     const auto& type = bench.store.alarm_type;
     Reset_alarms_of_missing_input(bench.store, bench.model);

@@ -5,7 +5,7 @@
 namespace quillon {
 namespace {
 
-TEST(CommsRules, EachModelHasItsModbusBoardsAndRetransmissions) {
+TEST(SmallCommsRules, EachModelHasItsModbusBoardsAndRetransmissions) {
     const struct {
         const char* model;
         std::vector<int> boards, functions;

@@ -36,7 +36,7 @@ struct Choice {
     std::vector<int> settings;
 };
 
-TEST(InputRules, ChoosingAConfigurationWritesItsPresetAndDefaultRange) {
+TEST(SmallInputRules, ChoosingAConfigurationWritesItsPresetAndDefaultRange) {
     const Choice choices[] = {
         {3, 0, {6, 3, 2, 10, 11, 22, -1000, 9000, 1, 0}},
         {3, 1, {6, 3, 2, 10, 11, 22, -140, 1650, 0, 1}},
@@ -55,14 +55,14 @@ TEST(InputRules, ChoosingAConfigurationWritesItsPresetAndDefaultRange) {
     EXPECT_EQ(bench.Value("remote setpoint range low"), -2000);
 }
 
-TEST(InputRules, ActivationRewritesThePresetButNoRange) {
+TEST(SmallInputRules, ActivationRewritesThePresetButNoRange) {
     SmallBench bench("Q470");
     Give_odd_settings(bench.store, 14, 1);
     Apply_input_preset(bench.store, bench.model);
     EXPECT_THAT(Settings_of(bench.store), ElementsAre(1, 0, 0, 10, 11, 22, 33, 44, 3, 1));
 }
 
-TEST(InputRules, ALevelIndicatorDerivesNothing) {
+TEST(SmallInputRules, ALevelIndicatorDerivesNothing) {
     SmallBench bench("Y470");
     Give_odd_settings(bench.store, 2, 0);
     Apply_input_preset(bench.store, bench.model);
@@ -70,7 +70,7 @@ TEST(InputRules, ALevelIndicatorDerivesNothing) {
     EXPECT_THAT(Settings_of(bench.store), ElementsAre(3, 5, 1, 55, 11, 22, 33, 44, 3, 0));
 }
 
-TEST(InputRules, AnotherInputTypeKeepsTheNumbersThatItCanMeasure) {
+TEST(SmallInputRules, AnotherInputTypeKeepsTheNumbersThatItCanMeasure) {
     SmallBench bench(
         "Q420",
         {{"input type", 3}, {"electrical range low", -2000}, {"electrical range high", 5025}});
@@ -83,7 +83,7 @@ TEST(InputRules, AnotherInputTypeKeepsTheNumbersThatItCanMeasure) {
     EXPECT_EQ(bench.Value("electrical range high"), 800);
 }
 
-TEST(InputRules, TheRemoteSetpointRangeFollowsUnlessTheAssignmentFreesIt) {
+TEST(SmallInputRules, TheRemoteSetpointRangeFollowsUnlessTheAssignmentFreesIt) {
     const struct {
         const char* model;
         int assignment, code;
@@ -106,7 +106,7 @@ TEST(InputRules, TheRemoteSetpointRangeFollowsUnlessTheAssignmentFreesIt) {
     }
 }
 
-TEST(InputRules, TheElectricalRangeAppliesWhereNothingImpliesIt) {
+TEST(SmallInputRules, TheElectricalRangeAppliesWhereNothingImpliesIt) {
     const struct {
         const char* model;
         int configuration, type, lineariser;
@@ -127,7 +127,7 @@ TEST(InputRules, TheElectricalRangeAppliesWhereNothingImpliesIt) {
     }
 }
 
-TEST(InputRules, ALevelIndicatorKnowsItsCustomConfigurationInAnyLanguage) {
+TEST(SmallInputRules, ALevelIndicatorKnowsItsCustomConfigurationInAnyLanguage) {
     SmallBench bench("Y480", {{"input configuration", 3}});
     bench.store.input_configuration.texts[3].shown = "Benutzerdefiniert";
     bench.store.input_configuration.texts[1].shown = "custom";
@@ -136,7 +136,7 @@ TEST(InputRules, ALevelIndicatorKnowsItsCustomConfigurationInAnyLanguage) {
     EXPECT_FALSE(Lineariser_applies(bench.store, bench.model));
 }
 
-TEST(InputRules, EachModelHasItsLinearisers) {
+TEST(SmallInputRules, EachModelHasItsLinearisers) {
     const auto offered = [](const char* model) {
         return Codes_where<Lineariser>(13, std::bind_front(Model_offers, Model_named(model)));
     };
@@ -153,7 +153,7 @@ TEST(InputRules, EachModelHasItsLinearisers) {
     }
 }
 
-TEST(InputRules, TheRemoteSetpointNeedsItsBoard) {
+TEST(SmallInputRules, TheRemoteSetpointNeedsItsBoard) {
     const struct {
         const char* model;
         int board, configuration;
@@ -171,7 +171,7 @@ TEST(InputRules, TheRemoteSetpointNeedsItsBoard) {
     }
 }
 
-TEST(InputRules, BreakpointsAreHeldToTheRanges) {
+TEST(SmallInputRules, BreakpointsAreHeldToTheRanges) {
     SmallBench bench("Y470", {{"hardware assignment", 3}});
     const auto from_database = bench.store.breakpoint_x;
     Set_breakpoint_limits(bench.store, from_database);

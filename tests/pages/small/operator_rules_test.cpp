@@ -5,7 +5,7 @@
 namespace quillon {
 namespace {
 
-TEST(OperatorRules, ThePowerFailureSettingFixesOrFreesTheStartUp) {
+TEST(SmallOperatorRules, ThePowerFailureSettingFixesOrFreesTheStartUp) {
     const struct {
         int setting, mode;
         std::vector<int> mode_output_and_state;

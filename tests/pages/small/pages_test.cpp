@@ -47,7 +47,7 @@ TEST(SmallPages, LimitsOfOneConfigurationDoNotCutTheNext) {
     }
 }
 
-TEST(InputPage, OnlyTheUsersChoiceOfATypeRescalesTheElectricalRange) {
+TEST(SmallInputPage, OnlyTheUsersChoiceOfATypeRescalesTheElectricalRange) {
     WindowBench bench("Q420");
     const User page = bench.Open("Form6");
     page.Pick("Combo2", custom_input);
@@ -63,7 +63,7 @@ TEST(InputPage, OnlyTheUsersChoiceOfATypeRescalesTheElectricalRange) {
     EXPECT_EQ(bench.Value("electrical range high"), 6400);
 }
 
-TEST(InputPage, TheTypedRangeChoosesThePlacesAndLeadsTheRemoteSetpoint) {
+TEST(SmallInputPage, TheTypedRangeChoosesThePlacesAndLeadsTheRemoteSetpoint) {
     WindowBench bench("Q630");
     bench.Value("option board") = 2;
     const User page = bench.Open("Form6");
@@ -73,7 +73,7 @@ TEST(InputPage, TheTypedRangeChoosesThePlacesAndLeadsTheRemoteSetpoint) {
     EXPECT_EQ(page.Text("Text7"), "100.5");
 }
 
-TEST(LineariserPage, OpensFromTheInputPageAndDrawsWhatIsTyped) {
+TEST(SmallLineariserPage, OpensFromTheInputPageAndDrawsWhatIsTyped) {
     WindowBench bench("Y470");
     const User inputs = bench.Open("Form6");
     EXPECT_FALSE(inputs.Is_enabled("Command3D2"));
@@ -106,7 +106,7 @@ TEST(ControllerSetupPage, LastIsKeptUntilItsTickIsCleared) {
     EXPECT_EQ(bench.Open("Form9").Text("Text3"), "0.0");
 }
 
-TEST(SetpointsPage, EnablingFollowsTheTypeThatIsLoaded) {
+TEST(SmallSetpointsPage, EnablingFollowsTheTypeThatIsLoaded) {
     WindowBench bench("Q420");
     const User page = bench.Open("Form7");
     page.Pick("Combo1", 3);
@@ -120,7 +120,7 @@ TEST(SetpointsPage, EnablingFollowsTheTypeThatIsLoaded) {
     EXPECT_FALSE(page.Is_enabled("Text4"));
 }
 
-TEST(ProfilePage, CopiesFollowTheEndValueAndInfiniteGivesBackTheRepeats) {
+TEST(SmallProfilePage, CopiesFollowTheEndValueAndInfiniteGivesBackTheRepeats) {
     WindowBench bench("Q630");
     const User page = bench.Open("Form19");
     page.Enter("Text2", "5000");
@@ -134,7 +134,7 @@ TEST(ProfilePage, CopiesFollowTheEndValueAndInfiniteGivesBackTheRepeats) {
     EXPECT_EQ(bench.Value("repeats"), 7);
 }
 
-TEST(TotaliserPage, TypedDecimalsMoveThePointOfBothPresets) {
+TEST(SmallTotaliserPage, TypedDecimalsMoveThePointOfBothPresets) {
     WindowBench bench("Q470");
     const User page = bench.Open("Form21");
     page.Enter("Text1", "12.3456");

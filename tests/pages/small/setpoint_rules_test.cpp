@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-TEST(SetpointRules, RemoteTypesNeedABoard) {
+TEST(SmallSetpointRules, RemoteTypesNeedABoard) {
     const auto offered = [](int board) {
         const SmallBench bench("Q420", {{"option board", board}});
         return Codes_where<SetpointType>(5, std::bind_front(Offers_setpoint_type, bench.store));
@@ -17,7 +17,7 @@ TEST(SetpointRules, RemoteTypesNeedABoard) {
     EXPECT_THAT(offered(2), ElementsAre(0, 1, 2, 3, 4, 5));
 }
 
-TEST(SetpointRules, LimitsNarrowWithoutMovingAValue) {
+TEST(SmallSetpointRules, LimitsNarrowWithoutMovingAValue) {
     SmallBench bench("Q420", {{"setpoint low limit", 10},
                               {"setpoint high limit", 150},
                               {"engineering range high", 300}});
@@ -31,7 +31,7 @@ TEST(SetpointRules, LimitsNarrowWithoutMovingAValue) {
     EXPECT_EQ(bench.File_bytes(), before);
 }
 
-TEST(ProfileRules, RampsAndSoaksShareOneTimeScale) {
+TEST(SmallProfileRules, RampsAndSoaksShareOneTimeScale) {
     SmallBench bench("Q420", {{"segment 1 start value", 0},
                               {"segment 1 end value", 100},
                               {"segment 1 ramp rate", 10},
@@ -39,7 +39,7 @@ TEST(ProfileRules, RampsAndSoaksShareOneTimeScale) {
                               {"segment 3 end value", 50},
                               {"segment 3 ramp rate", 5},
                               {"segment 4 soak time", 20}});
-    using P = ProfilePoint;
+    using P = RampSoakPoint;
     EXPECT_THAT(Profile_corners(bench.store),
                 ElementsAre(P{0, 0}, P{100, 100}, P{101, 100}, P{201, 50}, P{203, 50}));
 

@@ -7,9 +7,9 @@
 namespace quillon {
 
 /// The four segments of a ramp/soak profile, to scale.
-class ProfileDiagram : public QWidget {
+class RampSoakDiagram : public QWidget {
 public:
-    void Show_profile(const ProfileCorners& corners, const QString& axis_title);
+    void Show_profile(const RampSoakCorners& corners, const QString& axis_title);
 
     QSize sizeHint() const override { return {400, 140}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -18,9 +18,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointF Position(ProfilePoint point, const QRectF& area) const;
+    QPointF Position(RampSoakPoint point, const QRectF& area) const;
 
-    ProfileCorners corners_{};
+    RampSoakCorners corners_{};
     QString axis_title_;
 };
 

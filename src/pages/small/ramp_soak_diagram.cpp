@@ -1,4 +1,4 @@
-#include "pages/small/profile_diagram.h"
+#include "pages/small/ramp_soak_diagram.h"
 
 #include <QPainter>
 
@@ -10,15 +10,15 @@ constexpr QColor segment_colours[] = {{0, 90, 200}, {215, 160, 0}, {0, 150, 60},
 
 }  // namespace
 
-void ProfileDiagram::Show_profile(const ProfileCorners& corners, const QString& axis_title) {
+void RampSoakDiagram::Show_profile(const RampSoakCorners& corners, const QString& axis_title) {
     corners_ = corners;
     axis_title_ = axis_title;
     update();
 }
 
 // The value axis always takes in 0.
-QPointF ProfileDiagram::Position(ProfilePoint point, const QRectF& area) const {
-    const auto [lowest, highest] = std::ranges::minmax(corners_, {}, &ProfilePoint::value);
+QPointF RampSoakDiagram::Position(RampSoakPoint point, const QRectF& area) const {
+    const auto [lowest, highest] = std::ranges::minmax(corners_, {}, &RampSoakPoint::value);
     const double bottom = std::min(0, lowest.value);
     const double span = std::max(0, highest.value) - bottom;
     const double duration = corners_.back().time;
@@ -26,7 +26,7 @@ QPointF ProfileDiagram::Position(ProfilePoint point, const QRectF& area) const {
             area.bottom() - (span > 0 ? area.height() * (point.value - bottom) / span : 0)};
 }
 
-void ProfileDiagram::paintEvent(QPaintEvent* /*event*/) {
+void RampSoakDiagram::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
