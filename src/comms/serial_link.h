@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSerialPort>
+
+#include "comms/link.h"
+#include "core/files.h"
+
+namespace quillon {
+
+/// Port n is COMn on Windows. Elsewhere it is what the link "com<n>" in the work folder points
+/// to, or else the machine's n-th serial device.
+class SerialLink : public Link {
+public:
+    explicit SerialLink(Folders folders);
+
+    QString Device_of(int port) const override;
+    bool Open(int port, int baud_rate) override;
+    void Close() override;
+    bool Send_to_port(const QByteArray& bytes) override;
+    qsizetype Bytes_waiting() const override;
+    QByteArray Read_waiting() override;
+    void Discard_input() override;
+
+private:
+    Folders folders_;
+    QSerialPort port_;
+};
+
+/// Devices as they are numbered: USB adapters first, and ttyS2 before ttyS10.
+QStringList In_port_order(QStringList devices);
+
+}  // namespace quillon
