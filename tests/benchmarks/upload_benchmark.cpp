@@ -1,4 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 
 #include "comms/ui/progress_box.h"
 #include "comms/upload.h"
@@ -23,6 +27,26 @@ void Upload_bz630_over_a_pseudo_terminal(benchmark::State& state) {
     }
 }
 BENCHMARK(Upload_bz630_over_a_pseudo_terminal)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The kernel's share of the above, which differs greatly between machines.
+void Bare_pseudo_terminal_for_as_many_exchanges(benchmark::State& state) {
+    const TerminalPort port;
+    const PseudoTerminal terminal(port.link_path);
+    const int near_end = open(QFile::encodeName(port.link_path), O_RDWR | O_NOCTTY);
+    const auto carry = [](int from, int to) {
+        char frame[7] = {};
+        return write(from, frame, sizeof frame) > 0 && read(to, frame, sizeof frame) > 0;
+    };
+
+    for (auto _ : state) {
+        for (int exchange = 0; exchange < 7549; ++exchange) {
+            if (!carry(near_end, terminal.far_end()) || !carry(terminal.far_end(), near_end))
+                state.SkipWithError("the terminal failed");
+        }
+    }
+    close(near_end);
+}
+BENCHMARK(Bare_pseudo_terminal_for_as_many_exchanges)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quillon
