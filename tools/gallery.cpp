@@ -14,6 +14,9 @@
 #include "app/page_area.h"
 #include "app/password_dialogs.h"
 #include "app/start_window.h"
+#include "comms/ui/address_question.h"
+#include "comms/ui/detection_panel.h"
+#include "comms/ui/progress_box.h"
 #include "core/error.h"
 
 using namespace quillon;
@@ -25,12 +28,25 @@ void Settle() {
         QApplication::processEvents();
 }
 
+/// A machine with two adapters, to which nothing is connected.
+struct TwoAdapters : Link {
+    QString Device_of(int port) const override {
+        return port <= 2 ? QString("/dev/ttyUSB%1").arg(port - 1) : QString();
+    }
+    bool Open(int port, int) override { return port <= 2; }
+    void Close() override {}
+    bool Send_to_port(const QByteArray&) override { return true; }
+    qsizetype Bytes_waiting() const override { return 0; }
+    QByteArray Read_waiting() override { return {}; }
+    void Discard_input() override {}
+};
+
 class Gallery {
 public:
     Gallery(const Model& model, const QDir& output, Access access)
         : folders_{work_dir_.path(), Folders::Of_this_program().shipped_dir},
           translator_(folders_),
-          window_(model, access, folders_, settings_, translator_),
+          window_(model, access, folders_, settings_, translator_, ports_),
           prefix_(output.filePath(model.designation)) {
         window_.resize(1366, 768);
         window_.show();
@@ -80,10 +96,19 @@ public:
         StartWindow start_window(translator_);
         start_window.show();
         Take(start_window, "Form2");
+        QTimer::singleShot(0, &start_window, [&] { Take(start_window, "Form2-Panel3D3"); });
+        Detect_ports_behind_panel(start_window, ports_, settings_.comm_port, translator_);
         Take_dialog([this] { Ask_password(&window_, translator_, settings_); });
         Take_dialog([this] { window_.Show_start_choice(); });
-        for (const char* command : {"mnupass", "mnuhelp"})
+        for (const char* command : {"mnupass", "mnuport", "mnuhelp"})
             Take_dialog([&] { window_.findChild<QAction*>(command)->trigger(); });
+        Take_dialog([this] { Confirm_addresses(&window_, window_.workspace()); });
+
+        ProgressBox progress(translator_, &window_);
+        progress.Show_box("Uploading");
+        progress.Set_gauge_range({0, 100});
+        progress.Show_position(40, 0.4);
+        Take(progress, progress.objectName());
     }
 
 private:
@@ -102,8 +127,9 @@ private:
         QTimer::singleShot(0, &window_, [this] {
             for (QDialog* dialog : window_.findChildren<QDialog*>()) {
                 if (dialog->isVisible()) {
-                    Take(*dialog, dialog->objectName());
-                    dialog->reject();
+                    const QString name = dialog->objectName();
+                    Take(*dialog, name.isEmpty() ? "message" : name);
+                    dialog->done(QDialog::Rejected);
                 }
             }
         });
@@ -122,6 +148,9 @@ private:
     Folders folders_;
     Settings settings_;
     Translator translator_;
+    TwoAdapters link_;
+    SystemClock clock_;
+    Ports ports_{link_, clock_};
     MainWindow window_;
     QString prefix_;
 };

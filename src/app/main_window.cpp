@@ -13,6 +13,7 @@
 #include "app/report_commands.h"
 #include "app/settings_commands.h"
 #include "app/start_choice.h"
+#include "app/transfer_commands.h"
 #include "core/ui/messages.h"
 
 namespace quillon {
@@ -23,9 +24,10 @@ constexpr QSize preferred_size(1366, 768);
 }  // namespace
 
 MainWindow::MainWindow(const Model& model, Access access, const Folders& folders,
-                       Settings& settings, Translator& translator)
+                       Settings& settings, Translator& translator, Ports& ports)
     : workspace_(model, folders, translator, access),
       settings_(settings),
+      ports_(ports),
       page_area_(std::make_unique<PageArea>(workspace_)),
       toolbar_(addToolBar("")),
       status_panel_(new QLabel) {
@@ -41,6 +43,7 @@ MainWindow::MainWindow(const Model& model, Access access, const Folders& folders
     statusBar()->addWidget(status_panel_, 1);
 
     Add_file_commands(*this);
+    Add_transfer_commands(*this);
     Add_report_commands(*this);
     Add_settings_commands(*this);
     Add_windows_menu();
@@ -112,6 +115,8 @@ void MainWindow::Close_instrument() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (Refuse_during_transfer(*this))
+        return;
     Run_guarded(this, [&] {
         event->setAccepted(Offer_to_save(*this, "Changes have been made, save before exit?"));
     });

@@ -14,6 +14,7 @@ class QLabel;
 namespace quillon {
 
 class PageArea;
+class Ports;
 
 /// An entry of a menu.
 struct Command {
@@ -31,11 +32,12 @@ class MainWindow : public QMainWindow {
 public:
     /// Throws if the model's database or standard configuration cannot be used.
     MainWindow(const Model& model, Access access, const Folders& folders, Settings& settings,
-               Translator& translator);
+               Translator& translator, Ports& ports);
     ~MainWindow() override;
 
     Workspace& workspace() { return workspace_; }
     Settings& settings() const { return settings_; }
+    Ports& ports() const { return ports_; }
     PageArea& page_area() const { return *page_area_; }
     QLabel& status_panel() const { return *status_panel_; }
 
@@ -65,6 +67,7 @@ private:
 
     Workspace workspace_;
     Settings& settings_;
+    Ports& ports_;
     std::unique_ptr<PageArea> page_area_;  // The pages must go before their records do.
     QToolBar* toolbar_;
     QLabel* status_panel_;

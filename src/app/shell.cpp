@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/password_dialogs.h"
 #include "app/start_window.h"
+#include "comms/ui/detection_panel.h"
 #include "core/ui/messages.h"
 
 namespace quillon {
@@ -16,6 +17,13 @@ Shell::~Shell() = default;
 
 void Shell::Start() {
     Show_picture_screen();
+    // Queued, so that closing the screen meanwhile finds an event loop to end.
+    QMetaObject::invokeMethod(
+        start_window_.get(),
+        [this] {
+            Detect_ports_behind_panel(*start_window_, ports_, settings_.comm_port, translator_);
+        },
+        Qt::QueuedConnection);
 }
 
 void Shell::Show_picture_screen() {
@@ -38,8 +46,8 @@ void Shell::Open_model(const Model& model) {
 
     const Access access = answer == PasswordAnswer::right ? Access::full : Access::read_only;
     if (!Run_guarded(start_window_.get(), [&] {
-            main_window_ =
-                std::make_unique<MainWindow>(model, access, folders_, settings_, translator_);
+            main_window_ = std::make_unique<MainWindow>(model, access, folders_, settings_,
+                                                        translator_, ports_);
         }))
         return;
 

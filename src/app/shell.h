@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "app/settings.h"
+#include "comms/ports.h"
+#include "comms/serial_link.h"
 #include "core/edit_context.h"
 #include "core/model.h"
 
@@ -35,6 +37,9 @@ private:
     Folders folders_;
     Settings settings_;
     Translator translator_;
+    SerialLink link_{folders_};
+    SystemClock clock_;
+    Ports ports_{link_, clock_};
     std::unique_ptr<StartWindow> start_window_;
     std::unique_ptr<MainWindow> main_window_;
 };

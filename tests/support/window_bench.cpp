@@ -5,7 +5,9 @@
 namespace quillon {
 
 WindowBench::WindowBench(const QString& designation, Access access)
-    : translator(folders), window(Model_named(designation), access, folders, settings, translator) {
+    : translator(folders),
+      line(Model_named(designation)),
+      window(Model_named(designation), access, folders, settings, translator, ports) {
     window.resize(1366, 768);
     window.show();
     window.activateWindow();

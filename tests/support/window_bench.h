@@ -2,7 +2,9 @@
 
 #include "app/main_window.h"
 #include "app/page_area.h"
+#include "comms/ports.h"
 #include "support/bench.h"
+#include "support/lines.h"
 #include "support/responder.h"
 #include "support/user.h"
 
@@ -31,6 +33,8 @@ struct WindowBench {
     ScratchFolders folders;
     Settings settings;
     Translator translator;
+    SimulatedLine line;  ///< Its instrument answers on the port that the settings start with.
+    Ports ports{line, line};
     MainWindow window;
     Workspace& workspace = window.workspace();
 };

@@ -59,7 +59,6 @@ PortsDialog::PortsDialog(Ports& ports, int& comm_port, int baud_rate, Translator
     QRadioButton* other = Option_button(last_probed_port, "Other");
     auto* list = new QComboBox;
     list->setObjectName("OtherCommPorts");
-    list->setStyleSheet("combobox-popup: 0");  // Or Fusion drops down the whole screen.
     for (int port = 1; port <= last_port; ++port)
         list->addItem(Port_name(port), port);
     QLabel* listed_device = Device_label({});
