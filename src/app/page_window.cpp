@@ -1,6 +1,7 @@
 #include "app/page_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,6 +95,8 @@ QSize PageWindow::Size_for_page() const {
 }
 
 void PageWindow::Place() {
+    // Until its layouts have heard of the captions just set, the page underrates its size.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QSize size = Size_for_page();
     setGeometry({QPoint((mdiArea()->viewport()->width() - size.width()) / 2, 0), size});
     // Left to itself the focus would land in the first box, and leaving that counts as a change.

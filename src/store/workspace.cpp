@@ -41,17 +41,18 @@ void Workspace::Open(const QString& path) {
 
 void Workspace::Save_as(const QString& path) {
     Commit_pending_edit();
-    Save_configuration(configuration_, path);
+    const bool records_differ = Write_configuration(path);
     file_path_ = path;
     file_title_ = QFileInfo(path).fileName();
     Q_EMIT records_changed();
-    Set_changes_made(false);
+    Set_changes_made(records_differ);
 }
 
 MemoryImage Workspace::Make_image() {
     Commit_pending_edit();
     const QString temp = folders_.Work_file(temp_file);
-    Save_configuration(configuration_, temp);
+    if (Write_configuration(temp))
+        Set_changes_made();
     Q_EMIT records_changed();
     return configuration_.Image_from_file_bytes(Read_file(temp));
 }
@@ -68,6 +69,12 @@ void Workspace::Load_image(const MemoryImage& image, const QString& config_title
 
 void Workspace::Follow_language() {
     configuration_.Use_option_lists(Database_of(model(), folders_, translator()).option_lists);
+}
+
+bool Workspace::Write_configuration(const QString& path) {
+    const QByteArray written = configuration_.File_bytes();
+    Save_configuration(configuration_, path);
+    return configuration_.File_bytes() != written;
 }
 
 void Workspace::Announce_load() {

@@ -45,6 +45,9 @@ public:
     void Follow_language();
 
 private:
+    /// Says whether holding the records to their limits afterwards has changed any. That must not
+    /// pass for a saved state.
+    bool Write_configuration(const QString& path);
     void Announce_load();
 
     Folders folders_;

@@ -104,6 +104,7 @@ TEST(Loading, StartsFromTheDatabasesLimits) {
     setpoint.Set_limits({0, 100});
     bench.workspace.Save_as(path);
     EXPECT_EQ(setpoint.value, 100) << "held to its limits, but only after the write";
+    EXPECT_TRUE(bench.workspace.changes_made());
     bench.workspace.Open(path);
     EXPECT_EQ(setpoint.value, 900);
 
