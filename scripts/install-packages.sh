@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for the named jobs: build, test, ci.
+# Installs the Debian packages that are missing for the named jobs: build, test, ci, fuzz, tidy.
 set -euo pipefail
 
 declare -A needs=(
     [build]="g++ cmake ninja-build sqlite3 qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
              libqt6sql6-sqlite libgl-dev fonts-dejavu-core"
     [test]="libgtest-dev libgmock-dev libbenchmark-dev libmodbus-dev pkg-config"
-    [ci]="clang-format xvfb xauth xdotool openbox"
+    [ci]="clang-format xvfb xauth xdotool openbox dpkg-dev file"
+    [fuzz]="clang-16 libclang-rt-16-dev"
+    [tidy]="clang-tidy-16"
 )
 
 if ! command -v dpkg-query >/dev/null; then

@@ -5,15 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/ui/messages.h"
-
 namespace quillon {
 
 QAction* Ask_start_choice(QWidget* parent, Translator& translator,
                           const QList<std::pair<QAction*, const char*>>& choices) {
     QDialog dialog(parent);
     dialog.setObjectName("Form15");
-    dialog.setWindowTitle(product_name);
+    dialog.setWindowTitle(translator.Translate_text("Start"));
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -54,6 +54,7 @@ StartWindow::StartWindow(Translator& translator) {
         }
         row->addStretch();
     }
+    findChild<QAbstractButton*>()->setFocus();
 }
 
 void StartWindow::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,8 @@ void Detect_ports_behind_panel(QWidget& screen, Ports& ports, int& comm_port,
     covered.removeIf(
         [](const QWidget* widget) { return widget->isWindow() || !widget->isEnabled(); });
 
+    QWidget* focused = screen.focusWidget();
+
     QFrame panel(&screen);
     panel.setObjectName("Panel3D3");
     panel.setFrameShape(QFrame::StyledPanel);
@@ -44,6 +46,8 @@ void Detect_ports_behind_panel(QWidget& screen, Ports& ports, int& comm_port,
     ports.Auto_detect_ports(comm_port, [&] { return autodetect_cancel || !screen.isVisible(); });
     for (QWidget* widget : covered)
         widget->setEnabled(true);
+    if (focused)
+        focused->setFocus();
 }
 
 }  // namespace quillon

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Fuzzes the readers of configuration files, card files and "setup.cfg" for some seconds (300).
+# An input that it finds belongs in tests/fuzz/found_inputs_test.cpp once its fault is mended.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh build test fuzz
+cmake --preset debug -B build-fuzz -DQUILLON_FUZZER=ON -DCMAKE_CXX_COMPILER=clang++-16 \
+    -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+cmake --build build-fuzz --target quillon-fuzzer
+
+cd build-fuzz
+mkdir -p corpus
+cp share/quillon-configurator/*std.* corpus/
+head -c 7562 /dev/zero >corpus/bz630.cfg
+head -c 3023 /dev/zero >corpus/tw420a.cfg
+printf '1$00$00,-1,0,2\r\n' >corpus/setup.cfg
+bin/quillon-fuzzer corpus -max_len=9000 -max_total_time="${1:-300}"
