@@ -1,0 +1,59 @@
+#include "core/ui/paged_lineariser.h"
+
+#include "core/ui/breakpoints.h"
+#include "core/ui/choices.h"
+#include "core/ui/curve_plot.h"
+
+namespace quillon {
+namespace {
+
+constexpr int rows_shown = 5;
+
+BreakpointColumn Boxes(const PagedLineariser::Column& column) {
+    return {
+        .records = column.records,
+        .places = 1,
+        .label = [column](int breakpoint) { return column.label.arg(breakpoint); },
+        .box_name =
+            [column](int row) {
+                return QString("Text%1").arg(column.first_box + row * column.box_step);
+            },
+        .unit = Verbatim("%"),
+    };
+}
+
+// Each entry's code is its first breakpoint.
+Choices Runs_of_breakpoints(int count) {
+    Choices runs;
+    for (int first = 1; first <= count; first += rows_shown)
+        runs.push_back({first, QString("%1 to %2").arg(first).arg(first + rows_shown - 1)});
+    return runs;
+}
+
+QList<QColor> Segment_colours(bool repeated) {
+    const QList<QColor> colours{Qt::darkBlue, Qt::darkGreen,   Qt::darkCyan,
+                                Qt::darkRed,  Qt::darkMagenta, Qt::darkYellow,
+                                Qt::green,    Qt::darkGray,    Qt::blue};
+    return repeated ? colours + colours : colours;
+}
+
+}  // namespace
+
+Group Lineariser_editor(const PagedLineariser& lineariser) {
+    const auto curve = [x = lineariser.x.records, y = lineariser.y.records,
+                        colours = Segment_colours(lineariser.repeats_colours)] {
+        const Curve::Axis percent{{0, 1000}, "0 %", "100 %", ""};
+        return Curve{percent, percent, Breakpoint_points(x, y), colours};
+    };
+    const auto first = std::make_shared<int>(1);
+    const auto first_shown = [first] { return *first; };
+
+    return Group{
+        lineariser.title, Curve_plot(lineariser.plot_name, curve), lineariser.leading_rows,
+        Selector(lineariser.selector_name, lineariser.selector_label,
+                 {first_shown, [first](int breakpoint) { *first = breakpoint; }},
+                 Runs_of_breakpoints(static_cast<int>(lineariser.x.records.size()))),
+        Breakpoint_table(Boxes(lineariser.x), Boxes(lineariser.y), first_shown, rows_shown)};
+}
+
+}  // namespace quillon

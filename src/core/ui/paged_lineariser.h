@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "core/params.h"
+#include "core/ui/layout.h"
+
+namespace quillon {
+
+/// A custom lineariser whose breakpoints are percentages with one decimal place.
+struct PagedLineariser {
+    struct Column {
+        std::span<NumParam> records;  ///< Of the breakpoints 1, 2 ...
+        QString label;                ///< "%1" stands for the breakpoint's number.
+        int first_box;                ///< 11 names the top box "Text11".
+        int box_step = 1;
+    };
+
+    Caption title;
+    QString plot_name;
+    Elements leading_rows = {};  ///< Above the list that chooses the breakpoints.
+    QString selector_name;
+    Caption selector_label;
+    Column x;
+    Column y;
+    /// After nine segments the curve goes through its colours again, rather than keep the last.
+    bool repeats_colours = false;
+};
+
+/// The plot of the whole curve, above the boxes of five breakpoints at a time.
+Group Lineariser_editor(const PagedLineariser& lineariser);
+
+}  // namespace quillon
