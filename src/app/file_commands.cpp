@@ -52,8 +52,7 @@ void Open(MainWindow& window) {
 
 }  // namespace
 
-void Add_file_commands(MainWindow& window) {
-    QMenu& menu = window.Add_menu("&File");
+void Add_file_commands(MainWindow& window, QMenu& menu) {
     const bool may_save = window.workspace().full_access();
 
     window.Add_command(menu, {"mnunew", "&New", Icon::new_file, QKeySequence::New, "New"},
@@ -68,6 +67,9 @@ void Add_file_commands(MainWindow& window) {
         .Add_command(menu, {"mnusaveas", "Save &as", {}, QKeySequence("Ctrl+Shift+S")},
                      [&] { Save_as(window); })
         .setEnabled(may_save);
+}
+
+void Add_closing_commands(MainWindow& window, QMenu& menu) {
     menu.addSeparator();
     window.Add_command(menu, {"mnuclose", "&Close / select new instrument"},
                        [&] { window.Close_instrument(); });

@@ -65,6 +65,11 @@ void Draw(QPainter& painter, Icon icon) {
             Line(painter, {{12, 3}, {12, 11}}, accent);
             Line(painter, {{8.5, 7.5}, {12, 11}, {15.5, 7.5}}, accent);
             break;
+        case Icon::memory_card:
+            painter.drawPolygon(QPolygonF{{9, 3}, {19, 3}, {19, 21}, {5, 21}, {5, 7}});
+            for (const double x : {10.0, 13.0, 16.0})
+                Line(painter, {{x, 6.5}, {x, 10}}, accent);
+            break;
         case Icon::print:
             painter.drawRect(QRectF(7, 3, 10, 6));
             painter.drawRoundedRect(QRectF(3, 9, 18, 8), 1.5, 1.5);

@@ -4,7 +4,19 @@
 
 namespace quillon {
 
-enum class Icon { program, new_file, open, save, upload, download, print, preview, contents, help };
+enum class Icon {
+    program,
+    new_file,
+    open,
+    save,
+    upload,
+    download,
+    memory_card,
+    print,
+    preview,
+    contents,
+    help,
+};
 
 /// Drawn afresh at whatever size it is asked for.
 QIcon Make_icon(Icon icon);

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/card_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/page_area.h"
@@ -42,8 +43,12 @@ MainWindow::MainWindow(const Model& model, Access access, const Folders& folders
     status_panel_->setIndent(6);
     statusBar()->addWidget(status_panel_, 1);
 
-    Add_file_commands(*this);
+    // The start choice lists its commands in the order in which they are added.
+    QMenu& file_menu = Add_menu("&File");
+    Add_file_commands(*this, file_menu);
     Add_transfer_commands(*this);
+    Add_card_commands(*this, file_menu);
+    Add_closing_commands(*this, file_menu);
     Add_report_commands(*this);
     Add_settings_commands(*this);
     Add_windows_menu();
