@@ -73,14 +73,15 @@ void Item::Refresh(Presence container) {
         if (shown)
             cells_.label->setText(Shown(*label_));
     }
-    if (cells_.body)
-        cells_.body->setVisible(shown);
     if (shown && cells_.label && cells_.body) {
         QWidget* editor = cells_.body->focusProxy() ? cells_.body->focusProxy() : cells_.body;
         editor->setAccessibleName(cells_.label->text());
     }
     if (shown || !cells_.body)
         Show(presence);
+    // Last, or a frame would claim room for contents that are about to be hidden.
+    if (cells_.body)
+        cells_.body->setVisible(shown);
 }
 
 QString Item::Shown(const Caption& caption) const {
