@@ -19,7 +19,7 @@ OptionModulesPage::OptionModulesPage(Workspace& workspace)
 
     Name_ok_button("Command3D1", Verbatim("Ok"));
     Lay_out(Rows{
-        Group{"", Selector("Combo1", Verbatim("Select Option Module"), position_, positions)},
+        Selector("Combo1", Verbatim("Select Option Module"), position_, positions),
         Group{"", Note(notice).Named("Panel3D3")}.Shown_when([=] { return !notice().isEmpty(); }),
         model_.Is(ModelIndex::tw420) ? Tw420_editors() : Tw630_editors(),
     });
