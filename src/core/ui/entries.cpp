@@ -111,6 +111,11 @@ Number& Number::Without_trailing_point() {
     return *this;
 }
 
+Number& Number::Counted_from_one() {
+    offset_ = 1;
+    return *this;
+}
+
 Number& Number::Word_at_low_limit(Caption word) {
     words_.push_back({std::move(word), [](const NumParam& n) { return n.value <= n.limlo; },
                       [](const NumParam& n) { return n.limlo; }});
@@ -147,6 +152,11 @@ Number& Number::With_bar(QString name, std::optional<Dynamic<Limits>> range) {
     return *this;
 }
 
+Number& Number::Paging_by(int step) {
+    page_step_ = step;
+    return *this;
+}
+
 Limits Number::Entry_limits() const {
     const Limits own = record_().limits();
     const Limits wanted = limits_ ? (*limits_)() : own;
@@ -159,7 +169,7 @@ QString Number::Stored_text() const {
         if (word.stands_for(record))
             return Shown(word.text);
     }
-    const QString text = Format_fixed(record.value, places_());
+    const QString text = Format_fixed(record.value + offset_, places_());
     return !trailing_point_ && text.endsWith('.') ? text.chopped(1) : text;
 }
 
@@ -192,7 +202,8 @@ void Number::Store(const QString& typed) {
                                             ? Decimals_that_fit(typed, limits)
                                             : Count_decimals_typed(typed));
     }
-    record.value = Raw_value_typed(typed, places_(), limits);
+    const Limits as_shown{limits.low + offset_, limits.high + offset_};
+    record.value = Raw_value_typed(typed, places_(), as_shown) - offset_;
 }
 
 void Number::Finish_line(QBoxLayout& line) {
@@ -223,7 +234,7 @@ void Number::Show(Presence presence) {
     const bool concealed =
         presence == Presence::blanked || (secret_ && !page().context().full_access());
     bar_->setRange(range.low, range.high);
-    bar_->setPageStep(Page_step(range));
+    bar_->setPageStep(page_step_.value_or(Page_step(range)));
     bar_->setValue(concealed ? range.low : record_().value);
     Set_enabled(*bar_, presence);
 }

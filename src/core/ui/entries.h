@@ -80,6 +80,8 @@ public:
     Number& Places_that_fit(Ref<NumParam> places);
     /// A whole number is shown as "12" rather than "12.".
     Number& Without_trailing_point();
+    /// It is shown and typed one higher than it is stored.
+    Number& Counted_from_one();
 
     /// A word that is shown in place of certain values. Typing it stores the value it stands for.
     Number& Word_at_low_limit(Caption word);
@@ -92,6 +94,8 @@ public:
 
     /// A scroll bar beside the box. It spans the limits unless it is given a range of its own.
     Number& With_bar(QString name, std::optional<Dynamic<Limits>> range = {});
+    /// How far a click in the bar's trough moves it, where that does not follow from its range.
+    Number& Paging_by(int step);
 
 private:
     struct Word {
@@ -115,10 +119,12 @@ private:
     std::optional<Ref<NumParam>> places_record_;
     PlacesMode places_mode_ = PlacesMode::fixed;
     bool trailing_point_ = true;
+    int offset_ = 0;
     std::vector<Word> words_;
     std::optional<Dynamic<Limits>> limits_;
     QString bar_name_;
     std::optional<Dynamic<Limits>> bar_range_;
+    std::optional<int> page_step_;
     QScrollBar* bar_ = nullptr;
 };
 
