@@ -93,6 +93,11 @@ List& List::Offering(std::function<bool(int)> is_offered) {
     return *this;
 }
 
+List& List::On_repick(Action rule) {
+    repick_rule_ = std::move(rule);
+    return *this;
+}
+
 QWidget* List::Make_body() {
     box_ = new QComboBox;
     box_->setObjectName(name_);
@@ -105,6 +110,8 @@ QWidget* List::Make_body() {
         const int code = box_->itemData(index).toInt();
         if (code != setting_.get())
             Act([&] { setting_.set(code); });
+        else if (repick_rule_)
+            page().Edit(repick_rule_);
     });
     return box_;
 }

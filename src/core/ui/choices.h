@@ -65,6 +65,8 @@ public:
     List& Mapped(Dynamic<std::vector<int>> offsets);
     /// Only those options of the record whose code passes the test.
     List& Offering(std::function<bool(int code)> is_offered);
+    /// Makes an edit of picking the stored entry again. `rule` runs instead of the On_edit rules.
+    List& On_repick(Action rule);
 
 private:
     QWidget* Make_body() override;
@@ -76,6 +78,7 @@ private:
     std::optional<Dynamic<Choices>> choices_;
     std::optional<Dynamic<std::vector<int>>> offsets_;
     std::function<bool(int)> is_offered_;
+    Action repick_rule_;
     Choices listed_;
     QComboBox* box_ = nullptr;
 };
