@@ -17,6 +17,7 @@
 #include "comms/ui/address_question.h"
 #include "comms/ui/detection_panel.h"
 #include "comms/ui/progress_box.h"
+#include "controller/basic/template_rules.h"
 #include "core/error.h"
 
 using namespace quillon;
@@ -90,6 +91,22 @@ public:
         for (const QString& name : Pages_outside_sets(window_.workspace().model()))
             if (std::unique_ptr<Page>(Make_page_named(name, window_.workspace())))
                 Take_page(name);
+    }
+
+    void Take_block_diagrams() {
+        Workspace& workspace = window_.workspace();
+        if (workspace.model().family != Family::controller)
+            return;
+
+        ControllerStore& store = workspace.controller_store();
+        for (const int number : Build_template_list(store, workspace.model())) {
+            store.template_application.Set(number);
+            Apply_template_defaults(store);
+            workspace.Open_page("Form64");
+            Take(*window_.page_area().Window_named("Form64"),
+                 QString("Form64-%1").arg(number, 2, 10, QChar('0')));
+            workspace.Close_page("Form64");
+        }
     }
 
     void Take_dialogs() {
@@ -191,6 +208,7 @@ int main(int argc, char* argv[]) {
             gallery.Take_page(parser.value("page"), parser.values("pick"));
         } else {
             gallery.Take_all_pages();
+            gallery.Take_block_diagrams();
             gallery.Take_dialogs();
         }
     } catch (const Error& error) {

@@ -75,6 +75,8 @@ QStringList Pages_outside_sets(const Model& model) {
               << "Form65";  // Custom sources, output assignment
 
         // No control opens the hardware page and the block diagram.
+        pages << "Form57"
+              << "Form64";
     }
     return pages;
 }

@@ -14,7 +14,7 @@ namespace {
 using testing::IsEmpty;
 
 // Fields whose value a rule derives again when a configuration is opened, as "page/field".
-const QStringList derived_fields = {};
+const QStringList derived_fields = {"Form57/Combo1"};
 
 using Editors = QList<QPointer<QWidget>>;
 

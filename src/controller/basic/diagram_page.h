@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/ui/page.h"
+
+namespace quillon {
+
+/// The block diagram of the chosen template.
+class DiagramPage : public Page {
+public:
+    explicit DiagramPage(Workspace& workspace);
+};
+
+}  // namespace quillon

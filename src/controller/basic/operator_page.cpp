@@ -1,0 +1,50 @@
+#include "controller/basic/operator_page.h"
+
+#include "controller/basic/page_rules.h"
+#include "core/ui/kit.h"
+#include "store/workspace.h"
+
+namespace quillon {
+
+ControllerOperatorPage::ControllerOperatorPage(Workspace& workspace)
+    : Page(workspace, "Form54", "Operator configuration") {
+    auto& s = workspace.controller_store();
+    const Model& model = workspace.model();
+    const bool is_q740 = model.Is(ModelIndex::q740);
+
+    const Group codes{
+        "",
+        Number("Text1", s.auto_tune_password).Secret(),
+        Number("Text2", s.setup_password).Secret(),
+        Number("Text3", s.configuration_password).Secret(),
+        Rows{Number("Text4", s.profile.operator_code).Secret(),
+             Number("Text5", s.profile.config_code).Secret()}
+            .Shown_when([&] { return Profile_codes_apply(s, model); }),
+    };
+    const Group display{
+        "",
+        Options("Option3D2", s.operator_ratio_display_enable, {"No", "Yes"})
+            .Label("Operator ratio display"),
+        Options("Option3D1", s.operator_bias_display_enable, {"No", "Yes"})
+            .Label("Operator bias display"),
+        Number("Text6", s.bargraph_increment).Shown_when(!model.Is(ModelIndex::q860)),
+    };
+
+    List local_remote("Combo1",
+                      is_q740 ? s.operator_local_cascade_display : s.front_panel_loc_rem_enable);
+    if (!is_q740)
+        local_remote.Mapped([&] { return Build_loc_rem_key_map(s); });
+    const Group keys{
+        "",
+        Tick("Check3D1", "Enabled", s.front_panel_auto_man_enable).Label("Auto/manual key enable"),
+        Tick("Check3D3", "Enabled", s.front_panel_alarm_ack_enable)
+            .Label("Alarm acknd key enable")
+            .Shown_when(!is_q740),
+        Tick("Check3D4", "Enabled", s.setpoint_adjust_enable).Label("Set point adjust enable"),
+        local_remote.Enabled_when([&] { return Loc_rem_key_applies(s); }),
+    };
+
+    Lay_out(Rows{Columns{codes, display}, keys});
+}
+
+}  // namespace quillon

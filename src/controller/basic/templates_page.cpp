@@ -1,0 +1,62 @@
+#include "controller/basic/templates_page.h"
+
+#include "controller/basic/template_rules.h"
+#include "core/ui/kit.h"
+#include "store/workspace.h"
+
+namespace quillon {
+
+TemplatesPage::TemplatesPage(Workspace& workspace) : Page(workspace, "Form49", "Templates") {
+    auto& s = workspace.controller_store();
+    const Model& model = workspace.model();
+
+    const auto open_master_action = [this] { template_just_picked_ = true; };
+    const auto close_master_action = [this] { template_just_picked_ = false; };
+    const auto action_list = [&](const char* name, EnumParam& action, auto offered, auto apply) {
+        const auto rewire = [&s, apply] { apply(s); };
+        return List(name, action)
+            .Mapped([&s, offered] { return offered(s); })
+            .On_edit(rewire)
+            .On_repick(rewire);
+    };
+
+    On_activate(close_master_action);
+    On_activate([&] {
+        if (workspace.full_access())
+            workspace.Set_changes_made();
+    });
+    Before_refresh([&] { Force_variant_and_option_board(s); });
+
+    const Group templates{
+        "Templates",
+        List("Combo2", s.template_application)
+            .Mapped([&] { return Build_template_list(s, model); })
+            .On_edit([&] { Apply_template_defaults(s); })
+            .On_edit(open_master_action)
+            .On_repick(open_master_action),
+        List("Combo3", s.control_output_type)
+            .Mapped([&] { return Build_output_type_list(s, model); })
+            .On_edit([&] { Apply_output_type_defaults(s); })
+            .On_edit(close_master_action),
+        Tick("Check3D1", "", s.customised_template)
+            .Label("Custom template enable")
+            .On_edit(close_master_action),
+    };
+    const Group actions{
+        "Control action",
+        action_list("Combo4", s.control_action, Build_control_action_list, Apply_control_action)
+            .Enabled_when([&] { return Control_action_applies(s, template_just_picked_); }),
+        action_list("Combo1", s.slave_control_action, Build_slave_action_list,
+                    Apply_slave_control_action)
+            .Enabled_when([&] { return Has_slave_loop(s); }),
+    };
+
+    Name_ok_button("Command3D1", "Ok");
+    Lay_out(Rows{templates, actions, Group{"Mains frequency", List("Combo12", s.mains_frequency)}},
+            {Button("Command3D4", "Custom Sources").Opens("Form59").Shown_when([&] {
+                 return s.customised_template.value != 0;
+             }),
+             Button("Command3D3", "Output assignments").Opens("Form65")});
+}
+
+}  // namespace quillon

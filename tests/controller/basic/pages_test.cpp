@@ -1,0 +1,150 @@
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+constexpr int cascade = 11;
+constexpr int heat_relay_cool_digital = 7;
+constexpr int both_reverse = 3;
+
+TEST(TemplatesPage, OnlyAPickRewiresHeatingAndCooling) {
+    WindowBench bench("Q860");
+    bench.Open("Form49").Pick("Combo3", heat_relay_cool_digital);
+    EXPECT_EQ(bench.Value("control output 1 source"), 36);
+
+    bench.Value("control output 1 source") = 20;
+    bench.Save_and_reopen();
+    const User page = bench.Open("Form49");
+    EXPECT_EQ(bench.Value("control output 1 source"), 20);
+
+    page.Pick("Combo4", bench.Value("control action"));
+    EXPECT_EQ(bench.Value("control output 1 source"), 36);
+
+    page.Pick("Combo2", cascade);
+    page.Pick("Combo3", heat_relay_cool_digital);
+    page.Pick("Combo1", both_reverse);
+    EXPECT_EQ(bench.Value("control output 3 source"), 27);
+}
+
+TEST(TemplatesPage, ACascadesMasterActionOpensOnPickingItsTemplateEvenAgain) {
+    WindowBench bench("Q730");
+    const User page = bench.Open("Form49");
+    page.Pick("Combo2", cascade);
+    EXPECT_TRUE(page.Is_enabled("Combo4"));
+    page.Pick("Combo3", heat_relay_cool_digital);
+    EXPECT_FALSE(page.Is_enabled("Combo4"));
+
+    page.Pick("Combo2", cascade);
+    EXPECT_TRUE(page.Is_enabled("Combo4"));
+    EXPECT_EQ(bench.Value("control output type"), heat_relay_cool_digital);
+    EXPECT_FALSE(bench.Open("Form49").Is_enabled("Combo4"));
+}
+
+TEST(TemplatesPage, TurningToItIsAChangeUnlessReadOnly) {
+    for (const Access access : {Access::full, Access::read_only}) {
+        WindowBench bench("Q740", access);
+        bench.Save_and_reopen();
+        EXPECT_FALSE(bench.workspace.changes_made());
+        bench.Open("Form49");
+        EXPECT_EQ(bench.workspace.changes_made(), access == Access::full);
+    }
+}
+
+TEST(ControllerHardwarePage, ItsChoicesLastUntilOk) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form57");
+    page.Click("Option3D1(0)");
+    EXPECT_FALSE(bench.workspace.changes_made());
+    page.Pick("Combo1", 2);
+    EXPECT_EQ(page.Text("Label1"), "Q861/02**");
+
+    page.Click("Command3D1");
+    EXPECT_EQ(bench.Open("Form57").Text("Label1"), "Q865/04**");
+}
+
+TEST(ControllerInputsPage, TypedDecimalsMoveThePointOfBothEndsExceptForASlideWire) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form50");
+    page.Pick("Combo1", 3);
+    page.Pick("Combo6", 11);
+    EXPECT_FALSE(page.Is_enabled("Text1") || page.Is_enabled("Combo2") || page.Is_enabled("Text6"));
+
+    page.Pick("Combo6", 22);
+    EXPECT_TRUE(page.Is_enabled("Combo2") && page.Is_enabled("Combo5") && page.Is_enabled("Text6"));
+    page.Enter("Text2", "4.00");
+    EXPECT_EQ(page.Text("Text1"), "2.00");
+
+    page.Pick("Combo6", 20);
+    EXPECT_EQ(bench.Value("elec 3 dp"), 0);
+    page.Enter("Text1", "120.4");
+    EXPECT_EQ(bench.Value("elec 3 high"), 120);
+    EXPECT_FALSE(page.Is_enabled("Option3D2(1)"));
+}
+
+TEST(ControllerAlarmsPage, TypedTextGoesToTheAlarmThatTheSlotShowed) {
+    WindowBench bench("Q860");
+    bench.Value("alarm 8 type") = 13;
+    const User page = bench.Open("Form51");
+    page.Type("Text10", "12");
+    page.Click("Option3D1(1)");
+    page.Enter("Text10", "25");
+    EXPECT_EQ(bench.Value("alarm 4 trip"), 12);
+    EXPECT_EQ(bench.Value("alarm 8 trip"), 250);
+
+    page.Press("HScroll10", Qt::Key_PageDown);
+    EXPECT_EQ(page.Text("Text10"), "26.0");
+}
+
+TEST(ControllerSetpointPage, RampSoakBringsTheProfileCodesAndEndsWithTheSetpoint) {
+    WindowBench bench("Q730");
+    EXPECT_FALSE(bench.Open("Form54").Is_shown("Text4"));
+    bench.Open("Form52").Pick("Combo10", 1);
+    EXPECT_TRUE(bench.Open("Form54").Is_shown("Text4"));
+
+    bench.Value("template application") = 7;
+    EXPECT_FALSE(bench.Open("Form52").Is_enabled("Combo10"));
+    EXPECT_EQ(bench.Value("rampsoak enable"), 0);
+}
+
+TEST(ControllerPages, TypingASpecialWordStoresItsValue) {
+    WindowBench bench("Q730");
+    for (const auto& [form, box, word, name, value] : {
+             std::tuple{"Form53", "Text2", "Last", "pv fail default output", 1101},
+             {"Form53", "Text7", "off", "output slew rate", 0},
+             {"Form56", "Text1", "on/off", "cycle time output 1", 9},
+             {"Form56", "Text13", "off", "derivative action time 1", 0},
+         }) {
+        const User page = bench.Open(form);
+        page.Enter(box, "12");
+        page.Enter(box, word);
+        EXPECT_EQ(bench.Value(name), value) << name;
+        EXPECT_EQ(page.Text(box), word);
+    }
+}
+
+TEST(TuningPage, ACascadeEditsItsSlaveTermsInTheSecondRows) {
+    WindowBench bench("Q730");
+    bench.Value("template application") = cascade;
+    const User page = bench.Open("Form56");
+    page.Enter("Text6", "5");
+    page.Enter("Text10", "7");
+    EXPECT_EQ(bench.Value("slave proportional band"), 50);
+    EXPECT_EQ(bench.Value("slave integral action time"), 7);
+    EXPECT_EQ(page.Text("Text7"), "");
+}
+
+TEST(TuningPage, TheSecondStartStaysAtOrBelowTheFirst) {
+    WindowBench bench("Q730");
+    bench.Value("control output type") = heat_relay_cool_digital;
+    const User page = bench.Open("Form56");
+    page.Enter("Text19", "20");
+    EXPECT_EQ(bench.Value("heat/cool output 2 start"), 200);
+    page.Enter("Text20", "90");
+    EXPECT_EQ(page.Text("Text20"), "20.0");
+
+    bench.workspace.New_configuration();
+    EXPECT_EQ(bench.Value("heat/cool output 2 start"), 500);
+}
+
+}  // namespace
+}  // namespace quillon
