@@ -36,6 +36,7 @@ enum class RecorderInput { off, millivolts, milliamps, volts, resistance, thermo
 enum class RecorderLineariser { none, first_temperature = 1, last_temperature = 10 };
 enum class ChartType { roll, fanfold };
 enum class TraceFunction { none, trend, event };
+enum class OperatorType { basic, advanced };
 enum class TotaliserType { off, analog, digital };
 
 enum class Tw630Frame { off, value, bar_graph, totaliser, digital, three_values };

@@ -1,0 +1,58 @@
+#include "recorder/channels/chart_scaling_page.h"
+
+#include "recorder/channels/chart_rules.h"
+#include "recorder/channels/fields.h"
+
+namespace quillon {
+namespace {
+
+constexpr int interval_off = 9;
+constexpr int range_page_step = 20;
+
+}  // namespace
+
+ChartScalingPage::ChartScalingPage(Workspace& workspace)
+    : Page(workspace, "Form81", "Chart Scaling Configuration") {
+    auto& s = workspace.recorder_store();
+
+    const auto its = [this](auto& records) { return Chosen_of(records, current_scale_); };
+    const auto scales = [&] { return Numbered_choices("%1", 1, Tw420_pen_count(s)); };
+    const auto pens = [&] {
+        Choices choices{{0, Translate_text("None")}};
+        for (int pen = 1; pen <= Tw420_pens_offered(s); ++pen)
+            choices.push_back({pen, Translate_text(QString("Pen %1").arg(pen))});
+        return choices;
+    };
+    const auto range_end = [&](const char* box, auto& records, const char* bar) {
+        return Number(box, its(records))
+            .Places_that_fit(its(s.tw420_scale_engineering_dp))
+            .With_bar(bar)
+            .Paging_by(range_page_step);
+    };
+
+    Before_refresh([&, scales] {
+        Keep_listed(current_scale_, scales());
+        Limit_scale_pen(s, current_scale_);
+    });
+
+    Name_ok_button("Command3D1", Verbatim("Ok"));
+    Lay_out(Rows{
+        Group{"", Selector("Combo1", "Scale to Configure", current_scale_, scales),
+              Number("Text1", s.scale_print_interval)
+                  .Word_at(interval_off, "Off")
+                  .With_bar("HScroll1")},
+        Group{"", List("Combo2", its(s.tw420_scale_print_pen), pens).Label(Verbatim("Scale Pen"))},
+        Group{"",
+              range_end("Text2", s.tw420_scale_engineering_high, "HScroll2")
+                  .Label(Verbatim("Scale Full Scale")),
+              Places_buttons("SSOption1", its(s.tw420_scale_engineering_dp), 2)
+                  .Label(Verbatim("Scale Dec Point")),
+              range_end("Text3", s.tw420_scale_engineering_low, "HScroll3")
+                  .Label(Verbatim("Scale Zero"))},
+        Group{
+            "", List("Combo3", its(s.tw420_scale_number_of_divisions)),
+            Fitted_list("Combo4", its(s.tw420_scale_print_source), workspace, Digital_source_map)},
+    });
+}
+
+}  // namespace quillon

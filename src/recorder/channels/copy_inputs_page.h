@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QTimer>
+
+#include "core/ui/page.h"
+
+namespace quillon {
+
+/// Copies the set-up of one channel of a BX630 or BZ630 to others.
+class CopyInputsPage : public Page {
+public:
+    explicit CopyInputsPage(Workspace& workspace);
+
+private:
+    /// A list of the fitted channels, which keeps `selected` up to date.
+    Element Channel_list(const char* name, QAbstractItemView::SelectionMode mode,
+                         std::vector<int>& selected);
+    int Channel_count() const;
+    void Copy();
+    void Advance_gauge();
+
+    Workspace& workspace_;
+    std::vector<int> source_;
+    std::vector<int> destinations_;
+    QTimer gauge_timer_{this};
+    int gauge_steps_ = 0;
+};
+
+}  // namespace quillon

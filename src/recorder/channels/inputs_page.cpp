@@ -1,0 +1,108 @@
+#include "recorder/channels/inputs_page.h"
+
+#include "recorder/channels/fields.h"
+#include "recorder/channels/inputs_rules.h"
+#include "store/recorder_codes.h"
+
+namespace quillon {
+namespace {
+
+constexpr int tw630_shortest_filter = 5;
+constexpr int tw420_shortest_filter = 1;
+
+/// A TW420's group B keeps its place in the list, however few channels group A has.
+Choices Channel_choices(const RecorderStore& store, const Model& model) {
+    Choices choices;
+    for (const int channel : Fitted_channels(store, model)) {
+        for (int gap = static_cast<int>(choices.size()) + 1; gap < channel; ++gap)
+            choices.push_back({gap, "Invalid"});
+        choices.push_back({channel, Channel_title(channel)});
+    }
+    return choices;
+}
+
+struct RangeEnd {
+    const char* box;
+    Ref<NumParam> record;
+};
+
+Group Range(const char* title, const RangeEnd& low, const RangeEnd& high, const char* buttons,
+            const Ref<NumParam>& places, int max_length) {
+    const auto box = [&](const RangeEnd& end) {
+        return Number(end.box, end.record).Places_as_typed(places).Max_length(max_length);
+    };
+    return Group{title, box(low).Label("Low"), box(high).Label("High"),
+                 Places_buttons(buttons, places, 3).Label(Verbatim("Decimal Places"))};
+}
+
+}  // namespace
+
+RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
+    : Page(workspace, "Form25", "Analog Inputs") {
+    auto& s = workspace.recorder_store();
+    const Model& model = workspace.model();
+    const bool tw420 = model.Is(ModelIndex::tw420);
+
+    const auto its = [this](auto& records) { return Chosen_of(records, current_input_); };
+    const auto is_on = [&] { return Channel_is_on(s, current_input_); };
+    const auto after_channel_name = [this](const char* words) {
+        return Verbatim(
+            [this, words] { return Signal_name(current_input_) + Translate_text(words); });
+    };
+
+    Before_refresh([&] {
+        current_input_ = Nearest_fitted_channel(s, model, current_input_);
+        Keep_first_channel_on(s);
+    });
+
+    Rows sensor{
+        List("Combo3", its(s.lineariser_type)),
+        List("Combo4", its(s.broken_sensor_drive)).Label(after_channel_name(" Broken drive")),
+        Number("Text5", its(s.broken_sensor_level))
+            .Label(after_channel_name(" fault level"))
+            .Places(tw420 ? 1 : 0)
+            .Without_trailing_point()
+            .Max_length(5)
+            .Unit(Verbatim("%")),
+        Number("Text6", its(s.filter_time))
+            .Word_below(tw420 ? tw420_shortest_filter : tw630_shortest_filter, "Off")
+            .Without_trailing_point()
+            .Max_length(3),
+    };
+    if (tw420) {
+        sensor.Add(List("Combo5", its(s.lineariser_units)).Shown_when([&] {
+            return Has_lineariser_units(s, current_input_);
+        }));
+    } else {
+        sensor.Add(List("Combo5", its(s.scale_print)).Shown_when(model.Is(ModelIndex::bx630)));
+    }
+
+    const Rows left{
+        Group{"", Selector("Combo2", "Input To Configure", current_input_,
+                           [&] { return Channel_choices(s, model); })},
+        Group{"", Fitted_list("Combo1", its(s.input_type), workspace, Input_type_map),
+              sensor.Enabled_when(is_on)},
+        Group{"", Text("Text7", its(s.engineering_units)).Max_length(6),
+              Text("Text8", its(s.channel_tag)).Max_length(20)}
+            .Enabled_when(is_on),
+    };
+    const Rows right{
+        Range("Electrical range", {"Text2", its(s.electrical_range_low)},
+              {"Text1", its(s.electrical_range_high)}, "Option3D1",
+              its(s.electrical_decimal_places), 5)
+            .Enabled_when(is_on)
+            .Enabled_when([&] { return Has_electrical_range(s, current_input_); }),
+        Range("Engineering range", {"Text3", its(s.engineering_range_low)},
+              {"Text4", its(s.engineering_range_high)}, "Option3D8",
+              its(s.engineering_decimal_places), 6)
+            .Enabled_when(is_on),
+        Group{"", Options("Option3D2", s.mains_frequency, {Verbatim("50Hz"), Verbatim("60Hz")})
+                      .Label("Mains Frequency")},
+    };
+
+    Name_ok_button("Command3D1", "Ok");
+    Lay_out(Columns{left, right},
+            {Button("Command3D2", "Copy Input Channels").Opens("Form26").Shown_when(!tw420)});
+}
+
+}  // namespace quillon

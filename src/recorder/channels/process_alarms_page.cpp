@@ -1,0 +1,74 @@
+#include "recorder/channels/process_alarms_page.h"
+
+#include "recorder/channels/alarms_rules.h"
+#include "recorder/channels/fields.h"
+#include "store/recorder_codes.h"
+
+namespace quillon {
+namespace {
+
+constexpr int hysteresis_page_step = 10;
+
+Choices Alarm_choices(const Model& model) {
+    Choices choices;
+    for (int alarm = 1; alarm <= Process_alarm_count(model); ++alarm)
+        choices.push_back({alarm, QString("Process alarm %1").arg(Alarm_letter(alarm))});
+    return choices;
+}
+
+}  // namespace
+
+RecorderAlarmsPage::RecorderAlarmsPage(Workspace& workspace)
+    : Page(workspace, "Form27", "Process Alarms") {
+    auto& s = workspace.recorder_store();
+    const Model& model = workspace.model();
+    const bool tw420 = model.Is(ModelIndex::tw420);
+
+    const auto its = [this](auto& records) { return Chosen_of(records, current_alarm_); };
+    const auto is_on = [&] { return Process_alarm_is_on(s, current_alarm_); };
+    const auto is_at_work = [&, is_on] {
+        return is_on() && Process_alarm_has_source(s, current_alarm_);
+    };
+    const auto places = [&] { return Alarm_source_decimal_places(s, model, current_alarm_); };
+
+    const Group parameters{
+        "Alarm Parameters",
+        List("Combo2", its(s.process_alarm_type)),
+        Fitted_list("Combo3", its(s.process_alarm_source), workspace, Analog_source_map)
+            .Enabled_when(is_on)
+            .On_edit([&] { Limit_trip_for_new_source(s, current_alarm_); }),
+    };
+    Rows levels{
+        Number("Text1", its(s.process_alarm_trip)).Places(places).With_bar("HScroll1"),
+        Number("Text4", its(s.process_alarm_hysteresis))
+            .Places(places)
+            .With_bar("HScroll2")
+            .Paging_by(hysteresis_page_step),
+        Number("Text2", its(s.process_alarm_time_hysteresis))
+            .Label(
+                [&] { return s.process_alarm_time_hysteresis[current_alarm_].name + " (Seconds)"; })
+            .With_bar("HScroll3")
+            .Paging_by(hysteresis_page_step)
+            .Shown_when(!tw420),
+    };
+
+    Name_ok_button("Command3D1", "Ok");
+    Lay_out(Rows{
+        Group{"", Selector("Combo1", Verbatim("Alarm To Configure"), current_alarm_,
+                           Alarm_choices(model))},
+        parameters,
+        Group{"", levels.Applies_when(is_at_work),
+              Text("Text3", its(s.process_alarm_tag))
+                  .Max_length(20)
+                  .Enabled_when(is_at_work)
+                  .Shown_when(!tw420),
+              Options("Option1", s.power_fail_indication_enable, {"no", "yes"})
+                  .Label("Power Failure Indication")
+                  .Shown_when(tw420)},
+        Group{"", List("Combo4", s.ackn_type).Label("Acknowledge Type"),
+              Fitted_list("Combo5", s.ackn_source, workspace, Digital_source_map)
+                  .Label("Acknowledge Source")},
+    });
+}
+
+}  // namespace quillon
