@@ -80,8 +80,8 @@ ChartRecordPage::ChartRecordPage(Workspace& workspace)
                                  .Unit(Verbatim("mm"))};
     const Choices traces = Numbered_choices("Trace %1", 1, store_.trace_function.count);
 
-    Lay_out(Rows{Selector_frame(Verbatim("Trace To Configure"), traces),
-                 Columns{function, Rows{interval, Colours_frame()}}, Zone_frame()});
+    Lay_out(Table{Row{Selector_frame(Verbatim("Trace To Configure"), traces), interval},
+                  Row{function, Rows{Colours_frame(), Zone_frame()}}});
 }
 
 Rows ChartRecordPage::Trend_fields() {
