@@ -17,7 +17,7 @@ INSERT INTO quantity (shape, numbytes, limlo, limhi, dpinfo, extlo) VALUES
     ('engineering', 2, -9999, 9999, 'eng630',  NULL),
     ('percent',     1,     0,  100, 'zero',    NULL),
     ('permille',    2,     0, 1000, 'one',     NULL),
-    ('filter time', 1, iif('TW630' IN model, 4, 0), 60, 'zero', 'Off');  -- A TW630 filters from 5 s.
+    ('filter time', 1,     0,   60, 'zero',    'Off');
 
 INSERT INTO field VALUES
     ('TW630', 'mains frequency',     'mains frequency', 0, 'full'),
@@ -40,8 +40,7 @@ INSERT INTO field VALUES
     ('all',   '%1 broken sensor drive',        'broken sensor drive',   1, 'full'),
     ('TW630', '%1 broken sensor level',        'percent',              10, 'full'),
     ('TW420', '%1 broken sensor level',        'permille',            100, 'full'),
-    ('TW630', '%1 filter time',                'filter time',           4, 'full'),
-    ('TW420', '%1 filter time',                'filter time',           0, 'full'),
+    ('all',   '%1 filter time',                'filter time',           0, 'full'),
     ('BX630', '%1 scale print',                'yes or no',             1, 'full'),
     ('BZ630', '%1 scale print',                'yes or no',             0, 'never');
 INSERT INTO for_each VALUES ('channel', 1, iif('BZ630' IN model, 24, 12), 'Analog Inputs');
