@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of configuration files, card files and "setup.cfg" for some seconds (300).
-# An input that it finds belongs in tests/fuzz/found_inputs_test.cpp once its fault is mended.
+# An input that it finds becomes a case in the tests once its fault is mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
