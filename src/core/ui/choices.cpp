@@ -26,6 +26,12 @@ Setting Special_value(NumParam& record, std::function<Limits()> ordinary,
             }};
 }
 
+void Add_option(Choices& choices, const EnumParam& record, int code) {
+    const auto text = record.texts.constFind(code);
+    if (text != record.texts.cend() && record.limits().Admit(code))
+        choices.push_back({code, text->shown});
+}
+
 }  // namespace
 
 Setting::Setting(int& variable)
@@ -56,6 +62,20 @@ Choices Choices_of(const QStringList& texts, int first_code) {
     Choices choices;
     for (const QString& text : texts)
         choices.push_back({first_code++, text});
+    return choices;
+}
+
+Choices Options_of(const EnumParam& record) {
+    Choices choices;
+    for (int code = record.limlo; code <= record.limhi; ++code)
+        Add_option(choices, record, code);
+    return choices;
+}
+
+Choices Options_of(const EnumParam& record, const std::vector<int>& offsets) {
+    Choices choices;
+    for (const int offset : offsets)
+        Add_option(choices, record, record.limlo + offset);
     return choices;
 }
 
@@ -130,21 +150,9 @@ void List::Show(Presence presence) {
 
 Choices List::Options_of_record() const {
     const EnumParam& record = (*record_)();
-    Choices choices;
-    const auto offer = [&](int code) {
-        const auto text = record.texts.constFind(code);
-        if (text != record.texts.cend() && record.limits().Admit(code) &&
-            (!is_offered_ || is_offered_(code)))
-            choices.push_back({code, text->shown});
-    };
-
-    if (offsets_) {
-        for (const int offset : (*offsets_)())
-            offer(record.limlo + offset);
-    } else {
-        for (int code = record.limlo; code <= record.limhi; ++code)
-            offer(code);
-    }
+    Choices choices = offsets_ ? Options_of(record, (*offsets_)()) : Options_of(record);
+    if (is_offered_)
+        std::erase_if(choices, [this](const Choice& choice) { return !is_offered_(choice.code); });
     return choices;
 }
 

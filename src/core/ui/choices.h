@@ -48,6 +48,10 @@ using Choices = std::vector<Choice>;
 
 /// `texts`, with the codes `first_code`, `first_code` + 1 ...
 Choices Choices_of(const QStringList& texts, int first_code = 0);
+/// A record's options, from its low to its high limit.
+Choices Options_of(const EnumParam& record);
+/// Only these options of a record, in this order, counted from its low limit.
+Choices Options_of(const EnumParam& record, const std::vector<int>& offsets);
 /// "Trace %1" for the codes `first` to `last`.
 Choices Numbered_choices(const QString& pattern, int first, int last);
 /// Moves a selection that `choices` no longer has to the first of them.
