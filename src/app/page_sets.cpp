@@ -66,9 +66,8 @@ QStringList Pages_outside_sets(const Model& model) {
     if (model.Is(bx630, bz630))
         pages << "Form26";  // Copy input channels
 
-    if (model.Is(bz630) || model.recorder_variant == RecorderVariant::a) {
-        // Total print
-    }
+    if (model.Is(bz630) || model.recorder_variant == RecorderVariant::a)
+        pages << "Form37";  // Total print
 
     if (model.family == Family::controller) {
         pages << "Form59"

@@ -3,7 +3,6 @@
 namespace quillon {
 namespace {
 
-constexpr int tw420_maths_blocks = 4;
 constexpr int bx630_most_channels = 12;
 
 int Tw420_module_channel_count(const RecorderStore& store) {

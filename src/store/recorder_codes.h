@@ -72,11 +72,14 @@ inline constexpr int no_source = 0;
 inline constexpr int end_operator = 0;
 /// The element that ends a TW420 logic equation, as `no_source` also does.
 inline constexpr int end_element = 71;
+/// The `current_totaliser` of a TW420A while its page shows "None".
+inline constexpr int no_totaliser = 0;
 
 // Signals are numbered 1 to 24 for the channels A1 to D6, and 25 to 32 for the maths blocks.
 inline constexpr int channels_per_group = 6;
 inline constexpr int first_maths_signal = 25;
 inline constexpr int last_maths_signal = 32;
+inline constexpr int tw420_maths_blocks = 4;
 
 /// "A1" to "D6", then "M1" to "M8".
 QString Signal_name(int signal);

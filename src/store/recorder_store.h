@@ -225,6 +225,8 @@ struct RecorderStore {
     PerTotaliser<Numbered<NumParam, 8>> tot_predet_digits;
     EnumParam tot_print_all;
     EnumParam tot_print_all_src;
+    /// No record: the totaliser page chooses it, and the total print page follows.
+    int current_totaliser = 1;
 
     // Maths blocks
     PerBlock<EnumParam> maths_function;

@@ -1,0 +1,46 @@
+#include "recorder/advanced/datalogging_page.h"
+
+namespace quillon {
+
+DataloggingPage::DataloggingPage(Workspace& workspace)
+    : RecorderAdvancedPage(workspace, "Form44", "Memory Card Datalogging") {
+    auto& s = store_;
+    const Limits counts{1, Is_tw420() ? 12 : 24};
+    const Limits intervals = Is_tw420() ? Limits{1, 240} : Limits{3, 3600};
+
+    Before_refresh([this, counts] {
+        channel_.Set_limits({1, counts.Limit(store_.mem_channels.value)});
+        channel_.Set_limited(channel_.value);
+    });
+    const auto turn_to_added_channel = [this] {
+        if (store_.mem_channels.value > channel_.limhi)
+            channel_.value = store_.mem_channels.value;
+    };
+
+    Group timing{"", Number("Text2", s.mem_scan)
+                         .Label("Scan Interval (seconds)")
+                         .With_bar("HScroll1", intervals)};
+    if (!Is_tw420()) {
+        timing.Add(Rows{
+            Digital_source_list("Combo2", s.datalog_start_source).Label("Datalog start source"),
+            Digital_source_list("Combo3", s.datalog_stop_source).Label("Datalog stop source")});
+    }
+
+    Lay_out(Rows{
+        Group{"", Number("Text1", s.mem_channels)
+                      .Label("Number of channels to log")
+                      .Limited_to(counts)
+                      .With_bar("HScroll2")
+                      .On_edit(turn_to_added_channel)},
+        Group{"",
+              Number("Text3", channel_)
+                  .Label("Select Channel to Edit :-")
+                  .With_bar("HScroll3")
+                  .Selects(),
+              List("Combo1", Of(s.mem_chan_src, channel_.value)).Label("Channel Source")},
+        timing,
+    }
+                .Enabled_when([&s] { return s.memory_card_option.value != 0; }));
+}
+
+}  // namespace quillon
