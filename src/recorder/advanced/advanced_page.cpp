@@ -1,7 +1,5 @@
 #include "recorder/advanced/advanced_page.h"
 
-#include "store/workspace.h"
-
 namespace quillon {
 
 RecorderAdvancedPage::RecorderAdvancedPage(Workspace& workspace, Names names, Caption title)
@@ -11,6 +9,7 @@ RecorderAdvancedPage::RecorderAdvancedPage(Workspace& workspace, Names names, Ca
 
 RecorderAdvancedPage::RecorderAdvancedPage(Workspace& workspace, const char* name, Caption title)
     : Page(workspace, name, std::move(title)),
+      workspace_(workspace),
       store_(workspace.recorder_store()),
       model_(workspace.model()) {}
 
@@ -20,7 +19,7 @@ Dynamic<SourceMap> RecorderAdvancedPage::Sources(SourceMap (*map)(const Recorder
 }
 
 List RecorderAdvancedPage::Digital_source_list(QString name, Ref<EnumParam> record) const {
-    return List(std::move(name), std::move(record)).Mapped(Sources(Digital_source_map));
+    return Fitted_list(std::move(name), std::move(record), workspace_, Digital_source_map);
 }
 
 }  // namespace quillon

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/ui/kit.h"
-#include "recorder/sources_rules.h"
+#include "recorder/fields.h"
 
 namespace quillon {
 
@@ -23,19 +22,7 @@ protected:
     Dynamic<SourceMap> Sources(SourceMap (*map)(const RecorderStore&, const Model&)) const;
     List Digital_source_list(QString name, Ref<EnumParam> record) const;
 
-    /// The record of whichever item `current` numbers at the time.
-    template <typename Item, int count>
-    static auto Of(Numbered<Item, count>& records, const int& current) {
-        return [&records, &current]() -> Item& { return records[current]; };
-    }
-    /// The same for an item that has several records of a kind, such as operands.
-    template <typename Records, int count>
-    static auto Of(Numbered<Records, count>& records, const int& current, int which) {
-        return [&records, &current, which ]() -> auto& {
-            return records[current][which];
-        };
-    }
-
+    const Workspace& workspace_;
     RecorderStore& store_;
     const Model& model_;
 };

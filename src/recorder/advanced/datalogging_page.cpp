@@ -19,7 +19,8 @@ DataloggingPage::DataloggingPage(Workspace& workspace)
 
     Group timing{"", Number("Text2", s.mem_scan)
                          .Label("Scan Interval (seconds)")
-                         .With_bar("HScroll1", intervals)};
+                         .With_bar("HScroll1", intervals)
+                         .Paging_by(10)};
     if (!Is_tw420()) {
         timing.Add(Rows{
             Digital_source_list("Combo2", s.datalog_start_source).Label("Datalog start source"),
@@ -37,7 +38,7 @@ DataloggingPage::DataloggingPage(Workspace& workspace)
                   .Label("Select Channel to Edit :-")
                   .With_bar("HScroll3")
                   .Selects(),
-              List("Combo1", Of(s.mem_chan_src, channel_.value)).Label("Channel Source")},
+              List("Combo1", Chosen_of(s.mem_chan_src, channel_.value)).Label("Channel Source")},
         timing,
     }
                 .Enabled_when([&s] { return s.memory_card_option.value != 0; }));

@@ -27,12 +27,12 @@ void RecorderLogicPage::Lay_out_bz630() {
             .Label(line == 1 ? "Equation" : "");
     };
     const auto elements = [&](int n) {
-        Row row{
-            Digital_source_list(QString("Combo%1").arg(2 * n - 1), Of(s.log_operand, equation_, n))
-                .Label(QString("Operand %1").arg(n))
-                .Enabled_when([=] { return equation().Uses_operand(n); })};
+        Row row{Digital_source_list(QString("Combo%1").arg(2 * n - 1),
+                                    Chosen_of(s.log_operand, equation_, n))
+                    .Label(QString("Operand %1").arg(n))
+                    .Enabled_when([=] { return equation().Uses_operand(n); })};
         if (n < operands) {
-            row.Add(List(QString("Combo%1").arg(2 * n), Of(s.log_operator, equation_, n))
+            row.Add(List(QString("Combo%1").arg(2 * n), Chosen_of(s.log_operator, equation_, n))
                         .Label(QString("Operator %1").arg(n))
                         .Enabled_when([=] { return equation().Uses_operator(n); }));
         }
@@ -56,7 +56,7 @@ void RecorderLogicPage::Lay_out_tw420() {
                                 store_.logic_element.count);
     };
     const auto element = [&](int n) {
-        return List(QString("Combo1(%1)").arg(n - 1), Of(s.logic_element, equation_, n))
+        return List(QString("Combo1(%1)").arg(n - 1), Chosen_of(s.logic_element, equation_, n))
             .Label(Verbatim([this, n] { return Translate_text("Element ") + QString::number(n); }))
             .Enabled_when([this, n] { return Logic_element_in_use(store_, equation_, n); });
     };

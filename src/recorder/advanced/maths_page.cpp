@@ -14,18 +14,18 @@ Group RecorderMathsPage::Block_and_function(int blocks) {
     return Group{"",
                  Selector("Combo1", "Maths Block to Configure", block_,
                           Numbered_choices("Maths Block M%1", 1, blocks)),
-                 List("Combo2", Of(store_.maths_function, block_)).Label("Maths Function ")};
+                 List("Combo2", Chosen_of(store_.maths_function, block_)).Label("Maths Function ")};
 }
 
 Rows RecorderMathsPage::Result() {
     auto& s = store_;
-    const auto places = Of(s.maths_eng_dp, block_);
-    return Rows{Text("Text2", Of(s.maths_units, block_)).Label("Maths Eng Units"),
-                Text("Text3", Of(s.maths_tag, block_)).Label("Maths Block Tag"),
-                Number("Text5", Of(s.maths_eng_high, block_))
+    const auto places = Chosen_of(s.maths_eng_dp, block_);
+    return Rows{Text("Text2", Chosen_of(s.maths_units, block_)).Label("Maths Eng Units"),
+                Text("Text3", Chosen_of(s.maths_tag, block_)).Label("Maths Block Tag"),
+                Number("Text5", Chosen_of(s.maths_eng_high, block_))
                     .Label("Maths Eng high")
                     .Places_that_fit(places),
-                Number("Text8", Of(s.maths_eng_low, block_))
+                Number("Text8", Chosen_of(s.maths_eng_low, block_))
                     .Label("Maths Eng low")
                     .Places_that_fit(places)};
 }
@@ -35,10 +35,10 @@ std::vector<SwitchedFields::NumberUse> RecorderMathsPage::Mass_flow_numbers(Capt
     auto& s = store_;
     const int& b = block_;
     return {
-        {"Text4", "Scaling const", Of(s.maths_mass_scale_const, b),
-         Of(s.maths_mass_scale_const_dp, b)},
-        {"Text6", temperature, Of(s.maths_mass_ref, b), Of(s.maths_mass_ref_dp, b)},
-        {"Text7", pressure, Of(s.maths_pres_ref, b), Of(s.maths_mass_pres_ref_dp, b)},
+        {"Text4", "Scaling const", Chosen_of(s.maths_mass_scale_const, b),
+         Chosen_of(s.maths_mass_scale_const_dp, b)},
+        {"Text6", temperature, Chosen_of(s.maths_mass_ref, b), Chosen_of(s.maths_mass_ref_dp, b)},
+        {"Text7", pressure, Chosen_of(s.maths_pres_ref, b), Chosen_of(s.maths_mass_pres_ref_dp, b)},
     };
 }
 
@@ -70,11 +70,11 @@ Bz630MathsPage::Bz630MathsPage(Workspace& workspace) : RecorderMathsPage(workspa
         box("Text7"),
         list("Combo10")};
 
-    const auto places = Of(s.maths_const_dp, constant_);
+    const auto places = Chosen_of(s.maths_const_dp, constant_);
     Group constants{"",
                     Selector("Combo11", "Constant No.", constant_,
                              Numbered_choices("Constant K%1", 1, s.maths_constant.count)),
-                    Number("Text1", Of(s.maths_constant, constant_))
+                    Number("Text1", Chosen_of(s.maths_constant, constant_))
                         .Label("Constant Value")
                         .Places_that_fit(places),
                     Places_buttons("Option3D1", places, 3).Label("Constant Decimal Place")};
@@ -95,9 +95,9 @@ SwitchedFields Bz630MathsPage::Function_fields() {
         SwitchedFields::Reading({"Degrees F", "Degrees C", "Degrees R", "K"});
     const auto pressure_units = SwitchedFields::Reading({"Psi g", "Bar g", "Psi a", "Bar a"});
 
-    const auto operand = [&](int n) { return Of(s.maths_operand, b, n); };
-    const auto start = Of(s.maths_f_start, b);
-    const auto scale = Of(s.maths_mass_scale_const, b);
+    const auto operand = [&](int n) { return Chosen_of(s.maths_operand, b, n); };
+    const auto start = Chosen_of(s.maths_f_start, b);
+    const auto scale = Chosen_of(s.maths_mass_scale_const, b);
 
     const auto term = [&](const char* name, int n) {
         return SwitchedFields::ListUse{
@@ -106,7 +106,7 @@ SwitchedFields Bz630MathsPage::Function_fields() {
     };
     const auto sign = [&](const char* name, int n) {
         return SwitchedFields::ListUse{
-            name, QString("Operator %1").arg(n), Of(s.maths_operator, b, n),
+            name, QString("Operator %1").arg(n), Chosen_of(s.maths_operator, b, n),
             SwitchedFields::All_options(),
             [&s, &b, n] { return Recorder_maths_equation(s, b).Uses_operator(n); }};
     };
@@ -121,16 +121,17 @@ SwitchedFields Bz630MathsPage::Function_fields() {
         {Function_is(mass_flow_linear, mass_flow_root),
          {{"Combo3", "Input a source", operand(1), analog},
           {"Combo5", "Temp source", operand(2), analog},
-          {"Combo7", "Temp units", Of(s.maths_operator, b, 1), temperature_units},
+          {"Combo7", "Temp units", Chosen_of(s.maths_operator, b, 1), temperature_units},
           {"Combo9", "Pressure source", operand(3), analog},
-          {"Combo10", "Press units", Of(s.maths_operator, b, 2), pressure_units}},
+          {"Combo10", "Press units", Chosen_of(s.maths_operator, b, 2), pressure_units}},
          Mass_flow_numbers("Temp ref", "Press ref")},
         {Function_is(f_value),
          {{"Combo3", "Temp i/p source", operand(1), analog},
           {"Combo9", "Count source", start, digital},
-          {"Combo10", "Reset source", Of(s.maths_f_reset, b), digital}},
-         {{"Text4", "Target Temp", scale, Of(s.maths_mass_scale_const_dp, b)},
-          {"Text6", "Z Factor", Of(s.maths_mass_ref, b), Of(s.maths_mass_ref_dp, b)}}},
+          {"Combo10", "Reset source", Chosen_of(s.maths_f_reset, b), digital}},
+         {{"Text4", "Target Temp", scale, Chosen_of(s.maths_mass_scale_const_dp, b)},
+          {"Text6", "Z Factor", Chosen_of(s.maths_mass_ref, b),
+           Chosen_of(s.maths_mass_ref_dp, b)}}},
         {Function_is(time_average),
          {{"Combo3", "time av source", operand(1), analog},
           {"Combo5", "time av reset source", start, digital}},
@@ -160,7 +161,7 @@ Tw420MathsPage::Tw420MathsPage(Workspace& workspace) : RecorderMathsPage(workspa
               box("Text7"), list("Combo9"), list("Combo8")}
             .Shown_when(Function_is(Tw420Maths::first_arithmetic, Tw420Maths::f_value)),
         Group{"",
-              Places_buttons("Option3D1", Of(store_.maths_eng_dp, block_), 3)
+              Places_buttons("Option3D1", Chosen_of(store_.maths_eng_dp, block_), 3)
                   .Label("Maths Result DP"),
               Result()},
     });
@@ -174,15 +175,15 @@ SwitchedFields Tw420MathsPage::Function_fields() {
     const auto analog = SwitchedFields::Mapped(Sources(Maths_source_map));
     const auto digital = SwitchedFields::Mapped(Sources(Digital_source_map));
 
-    const auto operand = [&](int n) { return Of(s.maths_operand, b, n); };
+    const auto operand = [&](int n) { return Chosen_of(s.maths_operand, b, n); };
     const auto type = [&](int n) {
-        return [input = Of(s.tw420_maths_input, b, n)]() -> auto& {
+        return [input = Chosen_of(s.tw420_maths_input, b, n)]() -> auto& {
             return input().type;
         };
     };
     const auto constant =
                    [&](const char*name, const char*label, int n, Condition shown = true) {
-                       const auto input = Of(s.tw420_maths_input, b, n);
+                       const auto input = Chosen_of(s.tw420_maths_input, b, n);
                        return SwitchedFields::NumberUse{
                            name, label, [input]() -> auto& {return input().constant;
                    },
@@ -221,7 +222,7 @@ return SwitchedFields({
     {Function_is(mass_flow_linear, mass_flow_root),
      {{"Combo3", "Input a source", operand(1), analog},
       {"Combo5", "Temp source", operand(2), analog},
-      {"Combo10", "", Of(s.maths_operator, b, 1)},
+      {"Combo10", "", Chosen_of(s.maths_operator, b, 1)},
       {"Combo7", "Pressure input source", operand(3), analog}},
      Mass_flow_numbers("Ref Temperature", "Ref Pressure")},
     {Function_is(humidity),
@@ -231,8 +232,8 @@ return SwitchedFields({
       {"Combo5", "Dry bulb source", operand(2), analog}}},
     {Function_is(f_value),
      {{"Combo3", "Temp i/p source", operand(1), analog},
-      {"Combo9", "Start source", Of(s.tw420_maths_f_value_start_source, b), digital},
-      {"Combo8", "End source", Of(s.tw420_maths_f_value_stop_source, b), digital}},
+      {"Combo9", "Start source", Chosen_of(s.tw420_maths_f_value_start_source, b), digital},
+      {"Combo8", "End source", Chosen_of(s.tw420_maths_f_value_stop_source, b), digital}},
      {constant("Text6", "Target Temp", 2), constant("Text7", "Z Factor", 3)}},
 });
 }

@@ -1,6 +1,6 @@
 #include "recorder/advanced/messages_page.h"
 
-#include "recorder/advanced/pen_rules.h"
+#include "recorder/pen_rules.h"
 
 namespace quillon {
 namespace {
@@ -20,23 +20,23 @@ MessageBlocksPage::MessageBlocksPage(Workspace& workspace)
     const auto shows_block = [=, this] { return item_ != no_item && !shows_operator_message(); };
 
     if (Is_tw420())
-        Lower_printing_pen(s, s.message_block_color[1]);
+        Limit_tw420_pen(s, s.message_block_color[1]);
     Before_refresh([=, this] {
         if (shows_block())
             block_ = item_;
     });
 
-    Lay_out(
-        Group{"", Selector("Combo1", "Message Block to configure :-", item_, Items()),
-              Rows{Text("Text1", Of(s.message_block, block_)).Label([this] {
-                       return QString("Message block %1 text").arg(block_);
-                   }),
-                   Digital_source_list("Combo2", Of(s.message_block_source, block_)),
-                   Is_tw420() ? Pen_list() : List("Combo3", Of(s.message_block_color, block_))}
-                  .Shown_when(shows_block),
-              Rows{Text("Text2", s.operator_message).Label("Operator Message"),
-                   Digital_source_list("Combo4", s.operator_message_source).Label("Message Source")}
-                  .Shown_when(shows_operator_message)});
+    Lay_out(Group{
+        "", Selector("Combo1", "Message Block to configure :-", item_, Items()),
+        Rows{Text("Text1", Chosen_of(s.message_block, block_)).Label([this] {
+                 return QString("Message block %1 text").arg(block_);
+             }),
+             Digital_source_list("Combo2", Chosen_of(s.message_block_source, block_)),
+             Is_tw420() ? Pen_list() : List("Combo3", Chosen_of(s.message_block_color, block_))}
+            .Shown_when(shows_block),
+        Rows{Text("Text2", s.operator_message).Label("Operator Message"),
+             Digital_source_list("Combo4", s.operator_message_source).Label("Message Source")}
+            .Shown_when(shows_operator_message)});
 }
 
 Choices MessageBlocksPage::Items() const {
@@ -51,13 +51,8 @@ Choices MessageBlocksPage::Items() const {
 }
 
 List MessageBlocksPage::Pen_list() {
-    const auto pens = [this] {
-        QStringList texts = Printing_pen_texts(store_);
-        for (QString& text : texts)
-            text = Translate_text(text);
-        return Choices_of(texts);
-    };
-    return List("Combo3", Of(store_.message_block_color, block_), pens).Label([this] {
+    const auto pens = [this] { return Translated_pens(workspace_); };
+    return List("Combo3", Chosen_of(store_.message_block_color, block_), pens).Label([this] {
         return QString("Message block %1 pen").arg(block_);
     });
 }

@@ -61,14 +61,15 @@ OperatingPagesPage::OperatingPagesPage(Workspace& workspace)
     }
 
     Lay_out(Rows{
-        Group{"",
-              Selector("Combo5", "Select Operating Page To Configure", page_,
-                       Numbered_choices(page_name, 1, s.operating_tag.count)),
-              Row{Text("Text2", Of(s.operating_tag, page_)).Unlabelled(),
-                  Tick("Check3D1", "Enable", Of(s.oper_tag_enable, page_)).Shown_when([this] {
-                      return !Is_tw420() || page_ == 1;
-                  })}
-                  .Label("Operating page tag")},
+        Group{
+            "",
+            Selector("Combo5", "Select Operating Page To Configure", page_,
+                     Numbered_choices(page_name, 1, s.operating_tag.count)),
+            Row{Text("Text2", Chosen_of(s.operating_tag, page_)).Unlabelled(),
+                Tick("Check3D1", "Enable", Chosen_of(s.oper_tag_enable, page_)).Shown_when([this] {
+                    return !Is_tw420() || page_ == 1;
+                })}
+                .Label("Operating page tag")},
         frame,
     });
 }

@@ -1,6 +1,6 @@
 #include "recorder/advanced/print_values_page.h"
 
-#include "recorder/advanced/pen_rules.h"
+#include "recorder/pen_rules.h"
 #include "store/recorder_codes.h"
 
 namespace quillon {
@@ -39,7 +39,7 @@ void PrintValuesPage::Lay_out_groups() {
               Row{Tick("Check3D1", "Group A", In_group(group_a)),
                   Tick("Check3D2", "Group B", In_group(group_b))}
                   .Label("Print values group"),
-              List("Combo2", Of(s.print_value_color, item_)).Label("Print values pen")},
+              List("Combo2", Chosen_of(s.print_value_color, item_)).Label("Print values pen")},
         settings(group_a, "Group A", "Combo3", "Combo4"),
         settings(group_b, "Group B", "Combo5", "Combo6"),
     });
@@ -55,10 +55,10 @@ void PrintValuesPage::Lay_out_value_prints() {
         Group{"",
               Selector("Combo1", "Print Value :-", item_,
                        Numbered_choices(" %1", 1, s.tw420_value_print_source.count)),
-              List("Combo2", Of(s.tw420_value_print_source, item_))
+              List("Combo2", Chosen_of(s.tw420_value_print_source, item_))
                   .Mapped(Sources(Analog_source_map)),
-              List("Combo3", Of(s.chan_value_print_colour, item_))
-                  .Offering([&s](int pen) { return pen <= Last_printing_pen(s); })
+              List("Combo3", Chosen_of(s.chan_value_print_colour, item_))
+                  .Offering([&s](int pen) { return pen <= Tw420_pens_offered(s); })
                   .Label(Verbatim(pen_label))},
         Group{"", List("Combo4", s.automatic_print_time), List("Combo5", s.print_data_source)},
         Group{"", List("Combo6", s.channel_data_print_source)},
@@ -76,7 +76,7 @@ Choices PrintValuesPage::Signals() const {
 
 // A signal's print code is the sum of its groups' numbers.
 Setting PrintValuesPage::In_group(int group) {
-    const auto record = Of(store_.print_value, item_);
+    const auto record = Chosen_of(store_.print_value, item_);
     return {[=] { return record().value & group; },
             [=](int ticked) { record().value = (record().value & ~group) | (ticked ? group : 0); }};
 }

@@ -1,6 +1,6 @@
 #include "recorder/advanced/total_print_page.h"
 
-#include "recorder/advanced/pen_rules.h"
+#include "recorder/pen_rules.h"
 #include "store/recorder_codes.h"
 
 namespace quillon {
@@ -12,25 +12,26 @@ TotalPrintPage::TotalPrintPage(Workspace& workspace)
     const auto name = [=, &s] {
         return is_chosen() ? QString("Totalizer %1").arg(s.current_totaliser) : "None";
     };
-    const auto pen = Of(s.tot_print_pen, s.current_totaliser);
+    const auto pen = Chosen_of(s.tot_print_pen, s.current_totaliser);
 
     On_activate([=, this] {
         if (Is_tw420() && is_chosen())
-            Lower_printing_pen(store_, pen());
+            Limit_tw420_pen(store_, pen());
     });
 
     List pen_list = Is_tw420()
-                        ? List("Combo1", pen, [&s] { return Choices_of(Printing_pen_texts(s)); })
+                        ? List("Combo1", pen, [&s] { return Choices_of(Tw420_pen_texts(s)); })
                         : List("Combo1", pen);
 
     Name_ok_button("Command3D1", Verbatim("Ok"));
     Close_on_ok();
     Lay_out(Rows{
-        Group{"", Note(Verbatim(name)).Named("Panel3D2").Bold(),
-              Rows{pen_list.Label([=] { return name() + " Print Pen"; }),
-                   Digital_source_list("Combo2", Of(s.tot_print_pen_src, s.current_totaliser))
-                       .Label([=] { return name() + " Print Pen Source"; })}
-                  .Shown_when(is_chosen)},
+        Group{
+            "", Note(Verbatim(name)).Named("Panel3D2").Bold(),
+            Rows{pen_list.Label([=] { return name() + " Print Pen"; }),
+                 Digital_source_list("Combo2", Chosen_of(s.tot_print_pen_src, s.current_totaliser))
+                     .Label([=] { return name() + " Print Pen Source"; })}
+                .Shown_when(is_chosen)},
         Group{"",
               List("Combo3", s.tot_print_all)
                   .Label(Is_tw420() ? "Automatic print time" : "Print All Totals Interval"),

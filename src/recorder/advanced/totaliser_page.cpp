@@ -9,6 +9,7 @@ namespace {
 
 constexpr int tw420_totalisers = 6;
 constexpr Limits rate_bar{0, 1000};
+constexpr int rate_page_step = 10;
 
 template <typename Box>
 Box Count_box(Box box, Caption label) {
@@ -55,19 +56,20 @@ void RecorderTotaliserPage::Lay_out_bz630() {
         });
 
     const Rows values =
-        Rows{Rows{Number("Text1", Of(s.tot_count_rate, n_)).Label("Count Rate").Places(3),
-                  Number("Text3", Of(s.tot_cut_off, n_)).Label("Cut Off")}
+        Rows{Rows{Number("Text1", Chosen_of(s.tot_count_rate, n_)).Label("Count Rate").Places(3),
+                  Number("Text3", Chosen_of(s.tot_cut_off, n_)).Label("Cut Off")}
                  .Shown_when(is_analog),
              Direction_units_and_tag({"Down", "Up"}),
-             Count_box(Number("Text6", Of(s.tot_preset, n_)).Places(places), "Preset Count"),
+             Count_box(Number("Text6", Chosen_of(s.tot_preset, n_)).Places(places), "Preset Count"),
              Count_box(predetermined, "Predet Count / DP info")}
             .Enabled_when([=] { return !source().Is(no_source); });
 
     Lay_out(
         Rows{
-            Group{"", Totaliser_selector(Numbered_choices("Totalizer %1", 1, s.tot_tag.count)),
-                  Options("Option3D1", Of(s.totalizer_type, n_), {"Off", "Analog", "Digital"})
-                      .Label("Totalizer Type")},
+            Group{
+                "", Totaliser_selector(Numbered_choices("Totalizer %1", 1, s.tot_tag.count)),
+                Options("Option3D1", Chosen_of(s.totalizer_type, n_), {"Off", "Analog", "Digital"})
+                    .Label("Totalizer Type")},
             Group{"", List("Combo2", source).Mapped(sources), values}.Shown_when(is_on),
             Front_panel().Enabled_when(is_on),
         },
@@ -81,7 +83,7 @@ void RecorderTotaliserPage::Lay_out_tw420() {
         return is_chosen() && !store_.totalizer_ana_source[n_].Is(no_source);
     };
     const auto rate_places = [this] { return store_.tot_count_rate_dp[n_].value; };
-    const auto format = Of(s.tot_preset_dp, n_);
+    const auto format = Chosen_of(s.tot_preset_dp, n_);
     const auto count = [format](const char* name, const char* label, Ref<CountDigits> digits) {
         return Count_box(
             Entry(
@@ -94,14 +96,16 @@ void RecorderTotaliserPage::Lay_out_tw420() {
     totalisers.insert(totalisers.begin(), {no_totaliser, "None"});
 
     const Group rates{"",
-                      Number("Text1", Of(s.tot_count_rate, n_))
+                      Number("Text1", Chosen_of(s.tot_count_rate, n_))
                           .Places(rate_places)
-                          .With_bar("HScroll1", rate_bar),
-                      Number("Text2", Of(s.tot_count_rate_low, n_))
+                          .With_bar("HScroll1", rate_bar)
+                          .Paging_by(rate_page_step),
+                      Number("Text2", Chosen_of(s.tot_count_rate_low, n_))
                           .Label(Verbatim("Totalizer Count Zero"))
                           .Places(rate_places)
-                          .With_bar("HScroll2", rate_bar),
-                      Options("SSOption", Of(s.tot_count_rate_dp, n_),
+                          .With_bar("HScroll2", rate_bar)
+                          .Paging_by(rate_page_step),
+                      Options("SSOption", Chosen_of(s.tot_count_rate_dp, n_),
                               {Verbatim("2 Decimal Places"), Verbatim("3 Decimal Places")})
                           .Storing({2, 3})
                           .Named({"SSOption2", "SSOption3"})
@@ -109,15 +113,15 @@ void RecorderTotaliserPage::Lay_out_tw420() {
     const Group counts{"",
                        List("Combo5", format, Choices_of(Count_format_texts()))
                            .Label(Verbatim("Totalizer Decimal Point")),
-                       count("Text6", "Preset Count", Of(s.tot_preset_digits, n_)),
-                       count("Text7", "Predet Count", Of(s.tot_predet_digits, n_)),
-                       Number("Text3", Of(s.tot_cut_off, n_)).Label("Cut Off").Places(1),
+                       count("Text6", "Preset Count", Chosen_of(s.tot_preset_digits, n_)),
+                       count("Text7", "Predet Count", Chosen_of(s.tot_predet_digits, n_)),
+                       Number("Text3", Chosen_of(s.tot_cut_off, n_)).Label("Cut Off").Places(1),
                        Direction_units_and_tag({"Up", "Down"})};
 
     Lay_out(
         Rows{
             Group{"", Totaliser_selector(totalisers),
-                  List("Combo2", Of(s.totalizer_ana_source, n_))
+                  List("Combo2", Chosen_of(s.totalizer_ana_source, n_))
                       .Mapped(Sources(Analog_source_map))
                       .Applies_when(is_chosen)},
             Columns{counts, Rows{rates, Front_panel()}}.Applies_when(is_chosen).Enabled_when(is_on),
@@ -130,21 +134,23 @@ List RecorderTotaliserPage::Totaliser_selector(const Choices& totalisers) {
 }
 
 Rows RecorderTotaliserPage::Direction_units_and_tag(std::vector<Caption> directions) {
-    return Rows{Options("Option3D4", Of(store_.tot_count_dir, n_), std::move(directions))
+    return Rows{Options("Option3D4", Chosen_of(store_.tot_count_dir, n_), std::move(directions))
                     .Label("Count Direction"),
-                Text("Text4", Of(store_.tot_units, n_)).Label("Totalizer Units"),
-                Text("Text5", Of(store_.tot_tag, n_)).Label("Totalizer Tag")};
+                Text("Text4", Chosen_of(store_.tot_units, n_)).Label("Totalizer Units"),
+                Text("Text5", Chosen_of(store_.tot_tag, n_)).Label("Totalizer Tag")};
 }
 
 Group RecorderTotaliserPage::Front_panel() {
     auto& s = store_;
     return Group{
         "",
-        Tick("Check3D2", "Front Panel Reset Enable", Of(s.tot_front_pan_reset, n_)),
-        Digital_source_list("Combo3", Of(s.tot_front_pan_reset_src, n_)).Label("Reset Source"),
-        Tick("Check3D3", "Front Panel Stop/Go Enable", Of(s.tot_front_pan_stopgo, n_)),
-        Digital_source_list("Combo4", Of(s.tot_front_pan_stopgo_src, n_)).Label("Stop/Go Source"),
-        Tick("Check3D1", "Wrap Enable", Of(s.tot_wrap_enable, n_))};
+        Tick("Check3D2", "Front Panel Reset Enable", Chosen_of(s.tot_front_pan_reset, n_)),
+        Digital_source_list("Combo3", Chosen_of(s.tot_front_pan_reset_src, n_))
+            .Label("Reset Source"),
+        Tick("Check3D3", "Front Panel Stop/Go Enable", Chosen_of(s.tot_front_pan_stopgo, n_)),
+        Digital_source_list("Combo4", Chosen_of(s.tot_front_pan_stopgo_src, n_))
+            .Label("Stop/Go Source"),
+        Tick("Check3D1", "Wrap Enable", Chosen_of(s.tot_wrap_enable, n_))};
 }
 
 }  // namespace quillon

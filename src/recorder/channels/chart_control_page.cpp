@@ -1,7 +1,7 @@
 #include "recorder/channels/chart_control_page.h"
 
 #include "recorder/channels/chart_rules.h"
-#include "recorder/channels/fields.h"
+#include "recorder/fields.h"
 #include "store/recorder_codes.h"
 
 namespace quillon {

@@ -33,19 +33,6 @@ void Fit_length_to_chart_type(RecorderStore& store, const Model& model) {
         store.chart_length.value = usual_fanfold;
 }
 
-int Tw420_pen_count(const RecorderStore& store) {
-    return std::clamp(store.no_of_inputs.value, 1, channels_per_group);
-}
-
-int Tw420_pens_offered(const RecorderStore& store) {
-    return Tw420_pen_count(store) > 3 ? 6 : 3;
-}
-
-void Limit_scale_pen(RecorderStore& store, int scale) {
-    EnumParam& pen = store.tw420_scale_print_pen[scale];
-    pen.value = std::min(pen.value, Tw420_pen_count(store));
-}
-
 std::vector<int> Trace_color_map(int trace) {
     std::vector<int> map(trace <= 6 ? 7 : 8);
     std::iota(map.begin(), map.end(), 0);

@@ -12,12 +12,6 @@ void Limit_chart_length(RecorderStore& store, const Model& model);
 /// After a change of type, a length that no longer fits becomes that of the usual fanfold chart.
 void Fit_length_to_chart_type(RecorderStore& store, const Model& model);
 
-/// A TW420 has a pen and a scale for each channel of its main board.
-int Tw420_pen_count(const RecorderStore& store);
-/// The pens that a TW420's lists offer: its print head holds three or six.
-int Tw420_pens_offered(const RecorderStore& store);
-void Limit_scale_pen(RecorderStore& store, int scale);
-
 /// The first six traces of a BZ630 lack the last of the colour options.
 std::vector<int> Trace_color_map(int trace);
 

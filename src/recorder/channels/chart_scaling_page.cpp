@@ -1,7 +1,7 @@
 #include "recorder/channels/chart_scaling_page.h"
 
-#include "recorder/channels/chart_rules.h"
-#include "recorder/channels/fields.h"
+#include "recorder/fields.h"
+#include "recorder/pen_rules.h"
 
 namespace quillon {
 namespace {
@@ -17,12 +17,7 @@ ChartScalingPage::ChartScalingPage(Workspace& workspace)
 
     const auto its = [this](auto& records) { return Chosen_of(records, current_scale_); };
     const auto scales = [&] { return Numbered_choices("%1", 1, Tw420_pen_count(s)); };
-    const auto pens = [&] {
-        Choices choices{{0, Translate_text("None")}};
-        for (int pen = 1; pen <= Tw420_pens_offered(s); ++pen)
-            choices.push_back({pen, Translate_text(QString("Pen %1").arg(pen))});
-        return choices;
-    };
+    const auto pens = [&] { return Translated_pens(workspace); };
     const auto range_end = [&](const char* box, auto& records, const char* bar) {
         return Number(box, its(records))
             .Places_that_fit(its(s.tw420_scale_engineering_dp))
@@ -32,7 +27,7 @@ ChartScalingPage::ChartScalingPage(Workspace& workspace)
 
     Before_refresh([&, scales] {
         Keep_listed(current_scale_, scales());
-        Limit_scale_pen(s, current_scale_);
+        Limit_tw420_pen(s, s.tw420_scale_print_pen[current_scale_]);
     });
 
     Name_ok_button("Command3D1", Verbatim("Ok"));

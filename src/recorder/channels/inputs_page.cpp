@@ -1,7 +1,7 @@
 #include "recorder/channels/inputs_page.h"
 
-#include "recorder/channels/fields.h"
 #include "recorder/channels/inputs_rules.h"
+#include "recorder/fields.h"
 #include "store/recorder_codes.h"
 
 namespace quillon {

@@ -1,6 +1,6 @@
 #include "recorder/channels/operator_pages.h"
 
-#include "recorder/channels/fields.h"
+#include "recorder/fields.h"
 #include "store/recorder_codes.h"
 
 namespace quillon {

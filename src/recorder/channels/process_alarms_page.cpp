@@ -1,7 +1,7 @@
 #include "recorder/channels/process_alarms_page.h"
 
 #include "recorder/channels/alarms_rules.h"
-#include "recorder/channels/fields.h"
+#include "recorder/fields.h"
 #include "store/recorder_codes.h"
 
 namespace quillon {

@@ -1,7 +1,8 @@
 #include "recorder/channels/trace_pages.h"
 
 #include "recorder/channels/chart_rules.h"
-#include "recorder/channels/fields.h"
+#include "recorder/fields.h"
+#include "recorder/pen_rules.h"
 
 namespace quillon {
 namespace {
