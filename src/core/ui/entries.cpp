@@ -43,6 +43,8 @@ QWidget* TypedField::Make_body() {
         else
             page().Refresh();
     });
+    if (enter_rule_)
+        QObject::connect(box_, &EntryBox::confirmed, &page(), [this] { page().Edit(enter_rule_); });
 
     auto* body = new QWidget;
     auto* line = new QHBoxLayout(body);

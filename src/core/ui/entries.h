@@ -34,6 +34,7 @@ protected:
     bool secret_ = false;
     bool stores_every_key_ = false;
     std::optional<Caption> unit_;
+    Action enter_rule_;
 
 private:
     EntryBox* box_ = nullptr;
@@ -57,6 +58,11 @@ public:
     }
     Self& Width(int characters) {
         this->characters_wide_ = characters;
+        return this->self();
+    }
+    /// A rule that follows the On_edit rules when the typing ends with Enter, and only then.
+    Self& On_enter(Action rule) {
+        this->enter_rule_ = std::move(rule);
         return this->self();
     }
     /// A pass code, which is masked in read-only mode.

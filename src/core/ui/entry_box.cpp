@@ -61,8 +61,11 @@ QSize EntryBox::sizeHint() const {
 void EntryBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return QLineEdit::keyPressEvent(event);
+    const bool was_typed_in = typed_in_;
     Q_EMIT touched();
     Commit();
+    if (was_typed_in)
+        Q_EMIT confirmed();
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {

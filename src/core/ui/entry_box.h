@@ -22,6 +22,8 @@ public:
 
 Q_SIGNALS:
     void entered(const QString& text);
+    /// Follows `entered` if it was the Enter key that handed the text over.
+    void confirmed();
     /// The user typed in the box, or passed through it.
     void touched();
 
