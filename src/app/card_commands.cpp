@@ -28,7 +28,8 @@ void Import(MainWindow& window) {
     // A card carries no title, and the present one belongs to another configuration.
     const QString path = Ask_file_to_read(window, import_title, Card_files(workspace));
     if (!path.isEmpty())
-        workspace.Load_image(Read_memory_card(workspace.model(), path), QFileInfo(path).fileName());
+        workspace.Load_image(Read_memory_card(workspace.model(), path),
+                             QFileInfo(path).fileName().left(longest_title));
 }
 
 void Export(MainWindow& window) {

@@ -143,8 +143,6 @@ struct SmallStore : AnalogInput {
 
 void Bind_small_params(Bindings& bindings, SmallStore& store, const Model& model);
 
-constexpr int first_remote_setpoint_board = 2;
-
 /// Whether the option board is one that drives a motorised valve.
 bool Valve_board_fitted(const SmallStore& store, const Model& model);
 

@@ -1,7 +1,7 @@
 #include "pages/small/comms_page.h"
 
 #include "core/ui/kit.h"
-#include "pages/small/comms_rules.h"
+#include "pages/small/board_rules.h"
 #include "pages/small/hardware_rules.h"
 #include "pages/small/range_fields.h"
 #include "store/workspace.h"

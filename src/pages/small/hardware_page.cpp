@@ -1,6 +1,7 @@
 #include "pages/small/hardware_page.h"
 
 #include "core/ui/kit.h"
+#include "pages/small/board_rules.h"
 #include "pages/small/hardware_rules.h"
 #include "store/workspace.h"
 

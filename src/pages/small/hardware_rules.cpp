@@ -6,34 +6,51 @@ namespace quillon {
 namespace {
 
 using enum ModelIndex;
+using enum OutputFunction;
+using A = AnalogFunction;
 
-constexpr int no_option_board = 0;
-constexpr int q630_retransmission_board = 4;
+// The free assignment of the Q420, Q470 and Q480, and its packed code. A Q630 goes by the same two
+// numbers, although there they stand for presets.
 constexpr int own_remote_range_assignment = 6;
+constexpr int own_remote_range_code = 11;
 
 struct Preset {
-    int relay_1, relay_2, relay_3, logic, analog;
+    OutputFunction relay_1, relay_2, relay_3, logic;
+    AnalogFunction analog;
 };
 
-// For the assignments from 1 on. The last is the Q630's alone.
+// For the assignments from 1 on.
+// clang-format off
 constexpr Preset controller_presets[] = {
-    {4, 1, 2, 4, 1}, {1, 2, 0, 0, 2}, {4, 5, 1, 4, 1},
-    {5, 1, 2, 5, 2}, {1, 2, 0, 4, 1}, {13, 14, 1, 0, 1},
+    {heat,        alarm_1,     alarm_2, heat,        A::process_variable},
+    {alarm_1,     alarm_2,     unused,  unused,      A::heat},
+    {heat,        cool,        alarm_1, heat,        A::process_variable},
+    {cool,        alarm_1,     alarm_2, cool,        A::heat},
+    {alarm_1,     alarm_2,     unused,  heat,        A::process_variable},
+    {open_valve,  close_valve, alarm_1, unused,      A::process_variable},  // Q630 only
 };
 constexpr Preset totaliser_presets[] = {
-    {1, 2, 3, 12, 1}, {1, 2, 3, 11, 1}, {12, 1, 2, 11, 1}, {11, 1, 2, 12, 1}, {1, 2, 3, 12, 5},
+    {alarm_1,     alarm_2,     alarm_3, wrap_pulse,  A::process_variable},
+    {alarm_1,     alarm_2,     alarm_3, count_pulse, A::process_variable},
+    {wrap_pulse,  alarm_1,     alarm_2, count_pulse, A::process_variable},
+    {count_pulse, alarm_1,     alarm_2, wrap_pulse,  A::process_variable},
+    {alarm_1,     alarm_2,     alarm_3, wrap_pulse,  A::average},
 };
-// The third assignment is the free one, so its row is never used.
-constexpr Preset indicator_presets[] = {
-    {1, 2, 3, 13, 1}, {1, 2, 3, 13, 5}, {}, {11, 1, 2, 12, 1}, {1, 2, 3, 12, 5},
+constexpr Preset level_presets[] = {
+    {alarm_1,     alarm_2,     alarm_3, any_alarm,   A::process_variable},
+    {alarm_1,     alarm_2,     alarm_3, any_alarm,   A::average},
+    {},  // Free
+    totaliser_presets[3],
+    totaliser_presets[4],
 };
+// clang-format on
 
 std::span<const Preset> Presets_of(const Model& model) {
     if (model.Is(q420, q630))
         return controller_presets;
     if (model.Is(q470, q480))
         return totaliser_presets;
-    return indicator_presets;
+    return level_presets;
 }
 
 // The code counts this many assignments at 50 Hz, the same again at 60 Hz, then the free one.
@@ -78,7 +95,8 @@ void Pack_hardware_code(SmallStore& store, const Model& model) {
 
 bool Outputs_free(const SmallStore& store, const Model& model) {
     const EnumParam& assignment = store.hardware_assignment;
-    return model.Is(y470, y480) ? assignment.Is(3, 6) : assignment.Is(Packed_presets(model) + 1);
+    return assignment.Is(Packed_presets(model) + 1) ||
+           (model.Is(y470, y480) && assignment.value == std::ssize(level_presets) + 1);
 }
 
 void Apply_hardware_assignment(SmallStore& store, const Model& model) {
@@ -88,11 +106,16 @@ void Apply_hardware_assignment(SmallStore& store, const Model& model) {
         return;
 
     const Preset& preset = presets[assignment - 1];
-    store.relay_function[1].value = preset.relay_1;
-    store.relay_function[2].value = preset.relay_2;
-    store.relay_function[3].value = preset.relay_3;
-    store.logic_output_function.value = preset.logic;
-    store.analog_output_function.value = preset.analog;
+    store.relay_function[1].Set(preset.relay_1);
+    store.relay_function[2].Set(preset.relay_2);
+    store.relay_function[3].Set(preset.relay_3);
+    store.logic_output_function.Set(preset.logic);
+    store.analog_output_function.Set(preset.analog);
+}
+
+bool Retransmission_range_applies(const SmallStore& store, const Model& model) {
+    const EnumParam& function = store.analog_output_function;
+    return model.Is(q420) ? function.Is(A::process_variable, A::setpoint) : !function.Is(A::none);
 }
 
 void Copy_range_to_remote_setpoint(SmallStore& store) {
@@ -102,23 +125,9 @@ void Copy_range_to_remote_setpoint(SmallStore& store) {
     store.remote_setpoint_range_low.value = store.engineering_range_low.value;
 }
 
-bool Relay_fitted(const SmallStore& store, const Model& model, int relay) {
-    const EnumParam& board = store.option_board;
-    if (relay == 1)
-        return true;
-    if (relay == 2)
-        return !board.Is(no_option_board) || model.Is(q480);
-
-    // The boards that carry a third relay.
-    if (model.Is(y480))
-        return board.Is(1);
-    if (model.Is(q480))
-        return board.Is(0, 2);
-    return model.Is(q630) ? board.Is(2, 6, 7, 9, 10) : board.Is(2);
-}
-
-bool Second_retransmission_fitted(const SmallStore& store, const Model& model) {
-    return model.Is(q630) && store.option_board.Is(q630_retransmission_board);
+void Copy_range_high_to_remote_setpoint(SmallStore& store) {
+    if (!store.hardware_code.Is(own_remote_range_code))
+        store.remote_setpoint_range_high.value = store.engineering_range_high.value;
 }
 
 }  // namespace quillon

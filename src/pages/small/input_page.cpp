@@ -1,6 +1,7 @@
 #include "pages/small/input_page.h"
 
 #include "core/ui/kit.h"
+#include "pages/small/board_rules.h"
 #include "pages/small/hardware_rules.h"
 #include "pages/small/input_rules.h"
 #include "pages/small/range_fields.h"
@@ -67,9 +68,10 @@ SmallInputPage::SmallInputPage(Workspace& workspace) : Page(workspace, "Form6", 
         .Applies_when(when(Electrical_range_is_readable));
     const Group engineering{
         "Engineering range",
-        High("Text4", s.engineering_range_high).Places_that_fit(places).On_edit([&] {
-            Copy_range_high_to_remote_setpoint(s);
-        }),
+        High("Text4", s.engineering_range_high)
+            .Places_that_fit(places)
+            .On_edit([&] { Copy_range_high_to_remote_setpoint(s); })
+            .On_enter([&] { Copy_range_to_remote_setpoint(s); }),
         Low("Text5", s.engineering_range_low).Places_that_fit(places).On_edit([&] {
             Copy_range_to_remote_setpoint(s);
         }),

@@ -1,6 +1,7 @@
 #include "pages/small/input_rules.h"
 
 #include "core/numbers.h"
+#include "pages/small/board_rules.h"
 #include "pages/small/hardware_rules.h"
 
 namespace quillon {
@@ -12,7 +13,6 @@ enum class Units { celsius, fahrenheit, none };
 constexpr int preset_fault_detection_level = 10;
 constexpr int level_custom_configuration = 3;
 constexpr int ranged_breakpoints_assignment = 3;
-constexpr int own_remote_range_code = 11;
 
 struct Scale {
     int low;
@@ -170,12 +170,6 @@ void Reenter_electrical_range(AnalogInput& input, int former_places) {
     }
 }
 
-void Copy_range_high_to_remote_setpoint(SmallStore& store) {
-    Copy_range_to_remote_setpoint(store);
-    if (!store.hardware_code.Is(own_remote_range_code))
-        store.remote_setpoint_range_high.Set(store.engineering_range_high.value);
-}
-
 bool Measures_level(const Model& model) {
     return model.Is(ModelIndex::y470, ModelIndex::y480);
 }
@@ -216,11 +210,6 @@ bool Electrical_range_is_readable(const SmallStore& store, const Model& model) {
 
 bool Breakpoints_apply(const SmallStore& store, const Model& model) {
     return store.lineariser_type.As<L>() >= (Measures_level(model) ? L::square_root : L::power_3_2);
-}
-
-bool Remote_setpoint_fitted(const SmallStore& store, const Model& model) {
-    return model.Is(ModelIndex::q630) ? store.option_board.Is(2, 3, 4, 6, 7, 9, 10)
-                                      : store.option_board.value >= first_remote_setpoint_board;
 }
 
 bool Remote_setpoint_range_applies(const SmallStore& store, const Model& model) {

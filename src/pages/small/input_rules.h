@@ -61,10 +61,6 @@ void Limit_electrical_range(AnalogInput& input);
 /// After the user's choice of an input type: the same numbers, as far as the new type allows.
 void Reenter_electrical_range(AnalogInput& input, int former_places);
 
-/// After an edit of the engineering range's high end, which goes by the packed hardware code as
-/// well as by the assignment.
-void Copy_range_high_to_remote_setpoint(SmallStore& store);
-
 /// Whether this is a Y470 or Y480, whose configurations derive nothing.
 bool Measures_level(const Model& model);
 bool Has_custom_lineariser(const Model& model);
@@ -76,7 +72,6 @@ bool Fault_handling_applies(const SmallStore& store, const Model& model);
 bool Electrical_range_applies(const SmallStore& store, const Model& model);
 bool Electrical_range_is_readable(const SmallStore& store, const Model& model);
 bool Breakpoints_apply(const SmallStore& store, const Model& model);
-bool Remote_setpoint_fitted(const SmallStore& store, const Model& model);
 bool Remote_setpoint_range_applies(const SmallStore& store, const Model& model);
 
 /// Holds the breakpoints to the input's ranges, from their next entry on. The electrical ones are

@@ -19,6 +19,9 @@ PenHardwarePage::PenHardwarePage(Workspace& workspace)
     const auto password = [](const char* name, const char* label, NumParam& record) -> Number {
         return Number(name, record).Label(label).Without_trailing_point().Secret();
     };
+    const auto speed = [](const char* name, const char* bar, NumParam& record) -> Number {
+        return Number(name, record).With_bar(bar).Paging_by(10);
+    };
 
     Before_refresh([&] { Apply_hardware_configuration(s); });
     // The other pages depend on the variant.
@@ -45,8 +48,8 @@ PenHardwarePage::PenHardwarePage(Workspace& workspace)
     };
     const Group chart{
         "",
-        Number("Text2", s.normal_chart_speed).Label("Normal Chart Speed").With_bar("HScroll1"),
-        Number("Text3", s.fast_chart_speed).Label("Fast Chart Speed").With_bar("HScroll2"),
+        speed("Text2", "HScroll1", s.normal_chart_speed).Label("Normal Chart Speed"),
+        speed("Text3", "HScroll2", s.fast_chart_speed).Label("Fast Chart Speed"),
     };
     const Group passwords{
         "",

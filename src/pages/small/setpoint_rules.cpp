@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "pages/small/board_rules.h"
+
 namespace quillon {
 namespace {
 
@@ -22,7 +24,7 @@ bool Is_remote(SetpointType type) {
 }
 
 bool Offers_setpoint_type(const SmallStore& store, SetpointType type) {
-    return !Is_remote(type) || store.option_board.value >= first_remote_setpoint_board;
+    return !Is_remote(type) || Board_allows_remote_types(store);
 }
 
 void Apply_setpoint_limits(SmallStore& store) {

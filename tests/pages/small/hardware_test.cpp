@@ -1,4 +1,5 @@
 #include "pages/small/hardware_rules.h"
+#include "pages/small/small_bench.h"
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -47,6 +48,19 @@ TEST(HardwareRules, PresetsWriteTheOutputsAndOtherAssignmentsLeaveThem) {
                   outputs)
             << model << " assignment " << assignment;
     }
+}
+
+TEST(HardwareRules, AQ420HasARetransmissionRangeOnlyWhileItRetransmits) {
+    const auto functions_with_a_range = [](const char* model) {
+        return Codes_where(4, [&](int function) {
+            SmallStore store;
+            store.analog_output_function.Set(function);
+            return Retransmission_range_applies(store, Model_named(model));
+        });
+    };
+    EXPECT_THAT(functions_with_a_range("Q420"), testing::ElementsAre(1, 4));
+    for (const char* model : {"Q630", "Q480", "Y470"})
+        EXPECT_THAT(functions_with_a_range(model), testing::ElementsAre(1, 2, 3, 4)) << model;
 }
 
 TEST(HardwarePage, OnlyFittedOutputsOfTheFreeAssignmentCanBeChosen) {

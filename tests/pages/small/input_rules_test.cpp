@@ -1,5 +1,6 @@
 #include "pages/small/input_rules.h"
 
+#include "pages/small/board_rules.h"
 #include "pages/small/small_bench.h"
 
 namespace quillon {
@@ -81,29 +82,6 @@ TEST(SmallInputRules, AnotherInputTypeKeepsTheNumbersThatItCanMeasure) {
     bench.store.input_type.Set(InputType::volts);
     Reenter_electrical_range(bench.store, 1);
     EXPECT_EQ(bench.Value("electrical range high"), 800);
-}
-
-TEST(SmallInputRules, TheRemoteSetpointRangeFollowsUnlessTheAssignmentFreesIt) {
-    const struct {
-        const char* model;
-        int assignment, code;
-        std::vector<int> remote;
-    } cases[] = {
-        {"Q420", 1, 1, {5, 50}},
-        {"Q420", 6, 11, {-100, 1300}},
-        {"Q630", 6, 6, {-100, 50}},
-        {"Q630", 7, 13, {5, 50}},
-    };
-    for (const auto& [model, assignment, code, remote] : cases) {
-        SmallBench bench(model, {{"hardware assignment", assignment},
-                                 {"hardware assignment2", code},
-                                 {"engineering range low", 5},
-                                 {"engineering range high", 50}});
-        SmallStore& s = bench.store;
-        Copy_range_high_to_remote_setpoint(s);
-        EXPECT_EQ(Values_of(s.remote_setpoint_range_low, s.remote_setpoint_range_high), remote)
-            << model << " " << assignment;
-    }
 }
 
 TEST(SmallInputRules, TheElectricalRangeAppliesWhereNothingImpliesIt) {

@@ -73,6 +73,31 @@ TEST(SmallInputPage, TheTypedRangeChoosesThePlacesAndLeadsTheRemoteSetpoint) {
     EXPECT_EQ(page.Text("Text7"), "100.5");
 }
 
+TEST(SmallInputPage, LeavingTheRangesHighEndSparesTheRemoteSetpointsLowEnd) {
+    const struct {
+        const char* model;
+        int assignment;
+        Qt::Key key;
+        int remote_low, remote_high;
+    } cases[] = {
+        {"Q420", 1, Qt::Key_Tab, 7, 50},   {"Q420", 1, Qt::Key_Return, -100, 50},
+        {"Q420", 6, Qt::Key_Tab, 7, 1300}, {"Q420", 6, Qt::Key_Return, 7, 1300},
+        {"Q630", 6, Qt::Key_Tab, 7, 50},   {"Q630", 7, Qt::Key_Return, -100, 50},
+    };
+    for (const auto& [model, assignment, key, remote_low, remote_high] : cases) {
+        SCOPED_TRACE(testing::Message() << model << " " << assignment << " " << key);
+        WindowBench bench(model);
+        bench.Open("Form4").Pick("Combo6", assignment);
+        bench.Value("remote setpoint range low") = 7;
+        const User page = bench.Open("Form6");
+        page.Press("Text4", Qt::Key_Return);  // With nothing typed, it copies nothing.
+        page.Type("Text4", "50");
+        page.Press("Text4", key);
+        EXPECT_EQ(bench.Value("remote setpoint range low"), remote_low);
+        EXPECT_EQ(bench.Value("remote setpoint range high"), remote_high);
+    }
+}
+
 TEST(SmallLineariserPage, OpensFromTheInputPageAndDrawsWhatIsTyped) {
     WindowBench bench("Y470");
     const User inputs = bench.Open("Form6");
@@ -158,6 +183,12 @@ TEST(PenHardwarePage, OkTakesInput2FromTheOtherPagesOfATO421) {
     const User inputs = bench.Open("Form89");
     EXPECT_FALSE(inputs.Is_shown("Option3D1(1)"));
     EXPECT_EQ(inputs.Text("Combo1"), "Type K thermocouple");
+}
+
+TEST(PenHardwarePage, ChartSpeedsPageByTen) {
+    WindowBench bench("TO420");
+    bench.Open("Form86").Press("HScroll2", Qt::Key_PageDown);
+    EXPECT_EQ(std::abs(bench.Value("fast chart speed") - 120), 10);
 }
 
 TEST(PenInputsPage, ARangeOfTheUsersOutlivesActivationAndOpen) {
