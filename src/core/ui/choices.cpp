@@ -121,7 +121,6 @@ List& List::On_repick(Action rule) {
 QWidget* List::Make_body() {
     box_ = new QComboBox;
     box_->setObjectName(name_);
-    box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box_->setMaxVisibleItems(20);
     box_->setFocusPolicy(Qt::StrongFocus);
     Ignore_wheel_unless_focused(*box_);
@@ -143,6 +142,10 @@ void List::Show(Presence presence) {
         box_->clear();
         for (const auto& [code, text] : listed_)
             box_->addItem(text, code);
+        // Has the entries measured afresh. Left at AdjustToContents, the list would also resize
+        // itself a moment later, behind its layout's back.
+        box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box_->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     }
     box_->setCurrentIndex(presence == Presence::blanked ? -1 : box_->findData(setting_.get()));
     Set_enabled(*box_, presence);

@@ -16,6 +16,12 @@ Layout* Without_margins(QWidget* widget) {
     return layout;
 }
 
+void Set_bold(QWidget& widget, bool bold) {
+    QFont font = widget.font();
+    font.setBold(bold);
+    widget.setFont(font);
+}
+
 int Widest_label(const QGridLayout& form) {
     int widest = 0;
     for (int row = 0; row < form.rowCount(); ++row) {
@@ -88,6 +94,13 @@ QWidget* Rows::Make_body() {
 QWidget* Group::Make_body() {
     frame_ = new QGroupBox;
     Build_form(*frame_);
+
+    // Only the title is bold.
+    for (QWidget* child : frame_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->testAttribute(Qt::WA_SetFont))
+            Set_bold(*child, false);
+    }
+    Set_bold(*frame_, true);
     return frame_;
 }
 
@@ -170,11 +183,8 @@ QWidget* Note::Make_body() {
     widget_->setObjectName(name_);
     widget_->setTextFormat(Qt::PlainText);
     widget_->setWordWrap(wrapped_);
-    if (bold_) {
-        QFont font = widget_->font();
-        font.setBold(true);
-        widget_->setFont(font);
-    }
+    if (bold_)
+        Set_bold(*widget_, true);
     return widget_;
 }
 
