@@ -82,6 +82,10 @@ struct SmallStore : AnalogInput {
     NumParam repeats;
     NumParam guaranteed_ramp_soak_hysteresis;
 
+    std::array<NumParam*, 3> Profile_levels() {
+        return {&segment_1_start_value, &segment_1_end_value, &segment_3_end_value};
+    }
+
     // Control
     NumParam proportional_band_heat;
     NumParam proportional_band_cool;

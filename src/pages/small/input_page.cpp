@@ -36,6 +36,7 @@ SmallInputPage::SmallInputPage(Workspace& workspace) : Page(workspace, "Form6", 
     On_activate([&] { Apply_input_preset(s, model); });
     Before_refresh([&, this] {
         Limit_electrical_range(s);
+        Widen_limits_with_ranges(s);
         electrical_places_shown_ = Electrical_places(s);
     });
 

@@ -217,6 +217,18 @@ bool Remote_setpoint_range_applies(const SmallStore& store, const Model& model) 
            (model.Is(ModelIndex::q630) || store.input_configuration.Is(C::custom));
 }
 
+void Widen_limits_with_ranges(SmallStore& store) {
+    const auto widen = [](NumParam& record, Limits range) {
+        record.Set_limits({std::min(record.limlo, range.low), std::max(record.limhi, range.high)});
+    };
+    for (NumParam* level : store.Profile_levels())
+        widen(*level, store.Engineering_range());
+    for (NumParam& y : store.breakpoint_y)
+        widen(y, store.Engineering_range());
+    for (NumParam& x : store.breakpoint_x)
+        widen(x, store.Electrical_range());
+}
+
 void Set_breakpoint_limits(SmallStore& store, const Numbered<NumParam, 20>& unheld_x) {
     const bool holds_x = store.hardware_assignment.Is(ranged_breakpoints_assignment);
     for (int n = 1; n <= unheld_x.count; ++n) {

@@ -74,6 +74,10 @@ bool Electrical_range_is_readable(const SmallStore& store, const Model& model);
 bool Breakpoints_apply(const SmallStore& store, const Model& model);
 bool Remote_setpoint_range_applies(const SmallStore& store, const Model& model);
 
+/// The profile and the breakpoints are held to the input's ranges as their pages last saw them.
+/// A range that has grown since must not leave them limits that a save would cut their values to.
+void Widen_limits_with_ranges(SmallStore& store);
+
 /// Holds the breakpoints to the input's ranges, from their next entry on. The electrical ones are
 /// held under one hardware assignment only; under the others they have the limits of `unheld_x`.
 void Set_breakpoint_limits(SmallStore& store, const Numbered<NumParam, 20>& unheld_x);

@@ -39,9 +39,8 @@ int Ramp_rate_places(const SmallStore& store) {
 }
 
 void Apply_profile_limits(SmallStore& store) {
-    for (NumParam* value :
-         {&store.segment_1_start_value, &store.segment_1_end_value, &store.segment_3_end_value})
-        value->Set_limits(store.Engineering_range());
+    for (NumParam* level : store.Profile_levels())
+        level->Set_limits(store.Engineering_range());
 }
 
 RampSoakCorners Profile_corners(const SmallStore& store) {

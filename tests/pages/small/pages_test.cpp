@@ -47,6 +47,20 @@ TEST(SmallPages, LimitsOfOneConfigurationDoNotCutTheNext) {
     }
 }
 
+TEST(SmallPages, ARangeThatWasNarrowForAWhileCutsNothingAtTheNextSave) {
+    for (const auto& [model, held_page] : {std::pair{"Q420", "Form19"}, {"Q480", "Form47"}}) {
+        WindowBench bench(model);
+        const QString usual = bench.Open("Form6").Text("Text4");
+        bench.Open("Form6").Enter("Text4", "1");
+        bench.Open(held_page);
+        bench.Open("Form6").Enter("Text4", usual);
+
+        const QByteArray typed = bench.File_bytes();
+        bench.workspace.Save_as(bench.folders.Work_file("saved"));
+        EXPECT_EQ(bench.File_bytes(), typed) << model;
+    }
+}
+
 TEST(SmallInputPage, OnlyTheUsersChoiceOfATypeRescalesTheElectricalRange) {
     WindowBench bench("Q420");
     const User page = bench.Open("Form6");
