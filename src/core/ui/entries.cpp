@@ -159,6 +159,11 @@ Number& Number::Paging_by(int step) {
     return *this;
 }
 
+Number& Number::On_scroll(Action rule) {
+    scroll_rule_ = std::move(rule);
+    return *this;
+}
+
 Limits Number::Entry_limits() const {
     const Limits own = record_().limits();
     const Limits wanted = limits_ ? (*limits_)() : own;
@@ -222,7 +227,11 @@ void Number::Finish_line(QBoxLayout& line) {
     line.addWidget(bar_, 1);
 
     QObject::connect(bar_, &QScrollBar::valueChanged, &page(), [this](int position) {
-        Act([&] { record_().value = Entry_limits().Limit(position); });
+        Act([&] {
+            record_().value = Entry_limits().Limit(position);
+            if (scroll_rule_)
+                scroll_rule_();
+        });
     });
 }
 

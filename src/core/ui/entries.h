@@ -102,6 +102,8 @@ public:
     Number& With_bar(QString name, std::optional<Dynamic<Limits>> range = {});
     /// How far a click in the bar's trough moves it, where that does not follow from its range.
     Number& Paging_by(int step);
+    /// A rule to run after the user has moved the bar, but not after typing.
+    Number& On_scroll(Action rule);
 
 private:
     struct Word {
@@ -131,6 +133,7 @@ private:
     QString bar_name_;
     std::optional<Dynamic<Limits>> bar_range_;
     std::optional<int> page_step_;
+    Action scroll_rule_;
     QScrollBar* bar_ = nullptr;
 };
 
