@@ -12,6 +12,7 @@ DataloggingPage::DataloggingPage(Workspace& workspace)
         channel_.Set_limits({1, counts.Limit(store_.mem_channels.value)});
         channel_.Set_limited(channel_.value);
     });
+    // Not after typing: a typed count is stored as late as the click on the list of sources.
     const auto turn_to_added_channel = [this] {
         if (store_.mem_channels.value > channel_.limhi)
             channel_.value = store_.mem_channels.value;
@@ -32,11 +33,13 @@ DataloggingPage::DataloggingPage(Workspace& workspace)
                       .Label("Number of channels to log")
                       .Limited_to(counts)
                       .With_bar("HScroll2")
-                      .On_edit(turn_to_added_channel)},
+                      .Paging_by(1)
+                      .On_scroll(turn_to_added_channel)},
         Group{"",
               Number("Text3", channel_)
                   .Label("Select Channel to Edit :-")
                   .With_bar("HScroll3")
+                  .Paging_by(1)
                   .Selects(),
               List("Combo1", Chosen_of(s.mem_chan_src, channel_.value)).Label("Channel Source")},
         timing,

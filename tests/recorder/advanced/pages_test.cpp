@@ -51,6 +51,11 @@ TEST(MessageBlocks, TheTw420ListsItsOperatorMessageAndLowersOnlyTheFirstPen) {
     EXPECT_FALSE(page.Is_shown("Text1"));
     EXPECT_EQ(bench.workspace.recorder_store().message_block[14].text, "Block");
     EXPECT_EQ(bench.workspace.recorder_store().operator_message.text, "Operator");
+
+    page.Pick("Combo1", 1);
+    page.Pick("Combo3", 3);
+    bench.Save_and_reopen();
+    EXPECT_EQ(page.Text("Combo3"), "Pen 3");
 }
 
 TEST(PrintValues, TheSelectorNamesTheSignalThatIsEdited) {
@@ -103,6 +108,7 @@ TEST(RecorderTotalisers, TheTw420SharesOneFormatAndKeepsARateBeyondItsBar) {
     page.Enter("Text1", "12.34");
     page.Click("SSOption3");
     EXPECT_EQ(page.Text("Text1"), "1.234");
+    EXPECT_EQ(page.Find<QScrollBar>("HScroll1").value(), 1000);
     page.Click("Option3D4(1)");
     EXPECT_EQ(bench.workspace.recorder_store().tot_count_dir[1].English_text(), "Down");
 
@@ -200,6 +206,10 @@ TEST(Datalogging, TheChannelShownStaysWithinTheCount) {
     EXPECT_EQ(page.Text("Text3"), "6.");
     EXPECT_FALSE(bench.workspace.changes_made());
 
+    page.Type("Text1", "12");
+    page.Pick("Combo1", 26);
+    EXPECT_EQ(bench.Value("mem chan src 6"), 26);
+
     page.Press("HScroll2", Qt::Key_End);
     EXPECT_EQ(page.Text("Text3"), "24.");
     page.Enter("Text1", "4");
@@ -219,6 +229,9 @@ TEST(OperatingPages, TheFirstFrameStaysOnAndATotaliserFrameHasATotaliser) {
 
     bench.workspace.recorder_store().message_block[24].text = "Running";
     page.Pick("Combo5", 2);
+    page.Pick("Combo1", int(Tw630Frame::value));
+    page.Pick("Combo1", int(Tw630Frame::off));
+    EXPECT_EQ(bench.Value("frame 1 tp 2"), int(Tw630Frame::off));
     page.Enter("Text3", "99");
     page.Pick("Combo1", int(Tw630Frame::digital));
     page.Pick("Combo3", 24);
