@@ -10,6 +10,15 @@ RecorderMathsPage::RecorderMathsPage(Workspace& workspace, const char* name)
     Name_ok_button("Command3D1(0)", Verbatim("Ok"));
 }
 
+Condition RecorderMathsPage::Function_is(OptionCode auto... functions) const {
+    return [=, this] { return store_.maths_function[block_].Is(functions...); };
+}
+
+Condition RecorderMathsPage::Function_between(OptionCode auto first, OptionCode auto last) const {
+    const Limits codes{static_cast<int>(first), static_cast<int>(last)};
+    return [this, codes] { return codes.Admit(store_.maths_function[block_].value); };
+}
+
 Group RecorderMathsPage::Block_and_function(int blocks) {
     return Group{"",
                  Selector("Combo1", "Maths Block to Configure", block_,
@@ -159,12 +168,17 @@ Tw420MathsPage::Tw420MathsPage(Workspace& workspace) : RecorderMathsPage(workspa
         Group{"", list("Combo11"), list("Combo3"), box("Text4"), list("Combo12"), list("Combo5"),
               fields.Number_with_list("Text6", "Combo10"), list("Combo13"), list("Combo7"),
               box("Text7"), list("Combo9"), list("Combo8")}
-            .Shown_when(Function_is(Tw420Maths::first_arithmetic, Tw420Maths::f_value)),
+            .Shown_when(Function_between(Tw420Maths::first_arithmetic, Tw420Maths::f_value)),
         Group{"",
               Places_buttons("Option3D1", Chosen_of(store_.maths_eng_dp, block_), 3)
                   .Label("Maths Result DP"),
               Result()},
     });
+}
+
+template <typename Record>
+Ref<Record> Tw420MathsPage::Of_input(int input, Record MathsInput::*record) {
+    return [=, this]() -> Record& { return store_.tw420_maths_input[block_][input].*record; };
 }
 
 SwitchedFields Tw420MathsPage::Function_fields() {
@@ -176,66 +190,55 @@ SwitchedFields Tw420MathsPage::Function_fields() {
     const auto digital = SwitchedFields::Mapped(Sources(Digital_source_map));
 
     const auto operand = [&](int n) { return Chosen_of(s.maths_operand, b, n); };
-    const auto type = [&](int n) {
-        return [input = Chosen_of(s.tw420_maths_input, b, n)]() -> auto& {
-            return input().type;
-        };
+    const auto type = [&](int n) { return Of_input(n, &MathsInput::type); };
+    const auto is_source = [&](int n, bool wanted = true) -> Condition {
+        return [record = type(n), wanted] { return record().Is(MathsInputType::source) == wanted; };
     };
-    const auto constant =
-                   [&](const char*name, const char*label, int n, Condition shown = true) {
-                       const auto input = Chosen_of(s.tw420_maths_input, b, n);
-                       return SwitchedFields::NumberUse{
-                           name, label, [input]() -> auto& {return input().constant;
-                   },
-               [input]() -> auto & {
-        return input().constant_dp;
-    }
-    , shown
-};
-};
-const auto is_source = [&](int n, bool wanted = true) -> Condition {
-    return [record = type(n), wanted] { return record().Is(MathsInputType::source) == wanted; };
-};
-const auto forced_type = [&](const char* name, const char* label, int n) {
-    return SwitchedFields::ListUse{
-        .name = name, .label = label, .record = type(n), .enabled = false};
-};
-const auto source = [&](const char* name, const char* label, int n) {
-    return SwitchedFields::ListUse{.name = name,
-                                   .label = label,
-                                   .record = operand(n),
-                                   .entries = analog,
-                                   .shown = is_source(n)};
-};
 
-return SwitchedFields({
-    {Function_is(first_arithmetic, last_arithmetic),
-     {{"Combo11", "Input type a", type(1)},
-      {"Combo12", "Input type b", type(2)},
-      {"Combo13", "Input type c", type(3)},
-      source("Combo3", "Input source", 1),
-      source("Combo5", "Input Source", 2),
-      source("Combo7", "Input Source", 3)},
-     {constant("Text4", "Constant Value", 1, is_source(1, false)),
-      constant("Text6", "Constant Value", 2, is_source(2, false)),
-      constant("Text7", "Constant Value", 3, is_source(3, false))}},
-    {Function_is(mass_flow_linear, mass_flow_root),
-     {{"Combo3", "Input a source", operand(1), analog},
-      {"Combo5", "Temp source", operand(2), analog},
-      {"Combo10", "", Chosen_of(s.maths_operator, b, 1)},
-      {"Combo7", "Pressure input source", operand(3), analog}},
-     Mass_flow_numbers("Ref Temperature", "Ref Pressure")},
-    {Function_is(humidity),
-     {forced_type("Combo11", "Wet bulb type", 1),
-      forced_type("Combo12", "Dry bulb type", 2),
-      {"Combo3", "Wet bulb source", operand(1), analog},
-      {"Combo5", "Dry bulb source", operand(2), analog}}},
-    {Function_is(f_value),
-     {{"Combo3", "Temp i/p source", operand(1), analog},
-      {"Combo9", "Start source", Chosen_of(s.tw420_maths_f_value_start_source, b), digital},
-      {"Combo8", "End source", Chosen_of(s.tw420_maths_f_value_stop_source, b), digital}},
-     {constant("Text6", "Target Temp", 2), constant("Text7", "Z Factor", 3)}},
-});
+    const auto forced_type = [&](const char* name, const char* label, int n) {
+        return SwitchedFields::ListUse{
+            .name = name, .label = label, .record = type(n), .enabled = false};
+    };
+    const auto source = [&](const char* name, const char* label, int n) {
+        return SwitchedFields::ListUse{.name = name,
+                                       .label = label,
+                                       .record = operand(n),
+                                       .entries = analog,
+                                       .shown = is_source(n)};
+    };
+    const auto constant = [&](const char* name, const char* label, int n, Condition shown = true) {
+        return SwitchedFields::NumberUse{name, label, Of_input(n, &MathsInput::constant),
+                                         Of_input(n, &MathsInput::constant_dp), shown};
+    };
+
+    return SwitchedFields({
+        {Function_between(first_arithmetic, last_arithmetic),
+         {{"Combo11", "Input type a", type(1)},
+          {"Combo12", "Input type b", type(2)},
+          {"Combo13", "Input type c", type(3)},
+          source("Combo3", "Input source", 1),
+          source("Combo5", "Input Source", 2),
+          source("Combo7", "Input Source", 3)},
+         {constant("Text4", "Constant Value", 1, is_source(1, false)),
+          constant("Text6", "Constant Value", 2, is_source(2, false)),
+          constant("Text7", "Constant Value", 3, is_source(3, false))}},
+        {Function_is(mass_flow_linear, mass_flow_root),
+         {{"Combo3", "Input a source", operand(1), analog},
+          {"Combo5", "Temp source", operand(2), analog},
+          {"Combo10", "", Chosen_of(s.maths_operator, b, 1)},
+          {"Combo7", "Pressure input source", operand(3), analog}},
+         Mass_flow_numbers("Ref Temperature", "Ref Pressure")},
+        {Function_is(humidity),
+         {forced_type("Combo11", "Wet bulb type", 1),
+          forced_type("Combo12", "Dry bulb type", 2),
+          {"Combo3", "Wet bulb source", operand(1), analog},
+          {"Combo5", "Dry bulb source", operand(2), analog}}},
+        {Function_is(f_value),
+         {{"Combo3", "Temp i/p source", operand(1), analog},
+          {"Combo9", "Start source", Chosen_of(s.tw420_maths_f_value_start_source, b), digital},
+          {"Combo8", "End source", Chosen_of(s.tw420_maths_f_value_stop_source, b), digital}},
+         {constant("Text6", "Target Temp", 2), constant("Text7", "Z Factor", 3)}},
+    });
 }
 
 }  // namespace quillon

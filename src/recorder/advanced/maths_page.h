@@ -13,12 +13,8 @@ protected:
     Group Block_and_function(int blocks);
     Rows Result();
 
-    /// Whether the block's function lies from `first` to `last`.
-    template <OptionCode Function>
-    Condition Function_is(Function first, std::optional<std::type_identity_t<Function>> last = {}) {
-        const Limits codes{static_cast<int>(first), static_cast<int>(last.value_or(first))};
-        return [this, codes] { return codes.Admit(store_.maths_function[block_].value); };
-    }
+    Condition Function_is(OptionCode auto... functions) const;
+    Condition Function_between(OptionCode auto first, OptionCode auto last) const;
 
     /// The fields that mass flow has on both models.
     std::vector<SwitchedFields::NumberUse> Mass_flow_numbers(Caption temperature, Caption pressure);
@@ -45,6 +41,10 @@ public:
 
 private:
     SwitchedFields Function_fields();
+
+    /// A record of the shown block's input a, b or c, counted from 1.
+    template <typename Record>
+    Ref<Record> Of_input(int input, Record MathsInput::*record);
 };
 
 }  // namespace quillon

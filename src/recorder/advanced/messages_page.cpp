@@ -19,6 +19,7 @@ MessageBlocksPage::MessageBlocksPage(Workspace& workspace)
     };
     const auto shows_block = [=, this] { return item_ != no_item && !shows_operator_message(); };
 
+    // Only as the page is loaded, so that opening a file or returning to the page lowers no pen.
     if (Is_tw420())
         Limit_tw420_pen(s, s.message_block_color[1]);
     Before_refresh([=, this] {

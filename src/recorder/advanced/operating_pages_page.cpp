@@ -1,5 +1,6 @@
 #include "recorder/advanced/operating_pages_page.h"
 
+#include "recorder/advanced/frame_rules.h"
 #include "store/recorder_codes.h"
 
 namespace quillon {
@@ -16,10 +17,8 @@ QStringList Totaliser_names(int count) {
 
 }  // namespace
 
-auto OperatingPagesPage::Of_frame(RecorderStore::PerFrame<EnumParam>& records) {
-    return [ this, &records ]() -> auto& {
-        return records[page_][frame_.value];
-    };
+Ref<EnumParam> OperatingPagesPage::Of_frame(RecorderStore::PerFrame<EnumParam>& records) {
+    return [this, &records]() -> EnumParam& { return records[page_][frame_.value]; };
 }
 
 Condition OperatingPagesPage::Type_is(OptionCode auto... types) const {
@@ -36,14 +35,10 @@ OperatingPagesPage::OperatingPagesPage(Workspace& workspace)
     frame_.Set_limits({1, Is_tw420() ? 8 : 12});
     frame_.value = 1;
 
-    const auto type = Of_frame(s.frame_tp);
-    const auto keep_first_frame_on = [this, type] {
-        if (page_ == 1 && frame_.value == 1 && type().value == type().limlo)
-            ++type().value;
-    };
-    const auto keep_a_totaliser = [this, source = Of_frame(s.frame_sc1), type] {
-        if (!Is_tw420() && type().Is(Tw630Frame::totaliser) && source().Is(no_source))
-            source().value = 1;
+    const auto after_type = [this] { Keep_first_frame_on(store_, page_, frame_.value); };
+    const auto after_source = [this] {
+        if (!Is_tw420())
+            Keep_a_totaliser_in_frame(store_, page_, frame_.value);
     };
 
     const SwitchedFields fields = Is_tw420() ? Tw420_frame_fields() : Bz630_frame_fields();
@@ -52,9 +47,10 @@ OperatingPagesPage::OperatingPagesPage(Workspace& workspace)
                     .Label("Select Frame To Configure")
                     .Without_trailing_point()
                     .With_bar("HScroll2")
+                    .Paging_by(1)
                     .Selects(),
-                List("Combo1", type).Label(Frame_label("type")).On_edit(keep_first_frame_on),
-                fields.List_named("Combo2").On_edit(keep_a_totaliser), fields.List_named("Combo3")};
+                List("Combo1", Of_frame(s.frame_tp)).Label(Frame_label("type")).On_edit(after_type),
+                fields.List_named("Combo2").On_edit(after_source), fields.List_named("Combo3")};
     if (!Is_tw420()) {
         frame.Add(Rows{Message_preview("Label1", Of_frame(s.frame_on)), fields.List_named("Combo4"),
                        Message_preview("Label2", Of_frame(s.frame_off))});

@@ -15,7 +15,7 @@ private:
     SwitchedFields Tw420_frame_fields();
     Note Message_preview(const char* name, Ref<EnumParam> message);
 
-    auto Of_frame(RecorderStore::PerFrame<EnumParam>& records);
+    Ref<EnumParam> Of_frame(RecorderStore::PerFrame<EnumParam>& records);
     Condition Type_is(OptionCode auto... types) const;
     Caption Frame_label(const char* suffix) const;
 

@@ -59,17 +59,15 @@ List SwitchedFields::List_named(const QString& name) const {
     const PresentUse<ListUse> use{cases_, &Case::lists, name};
     return use
         .Present(List(
-            name, [use]() -> auto& { return use->record(); },
+            name, [use]() -> EnumParam& { return use->record(); },
             [use] { return use->entries(use->record()); }))
         .Enabled_when([use] { return use->enabled(); });
 }
 
 Number SwitchedFields::Number_named(const QString& name) const {
     const PresentUse<NumberUse> use{cases_, &Case::numbers, name};
-    return use
-        .Present(Number(
-            name, [use]() -> auto& { return use->record(); }))
-        .Places_that_fit([use]() -> auto& { return use->places(); });
+    return use.Present(Number(name, [use]() -> NumParam& { return use->record(); }))
+        .Places_that_fit([use]() -> NumParam& { return use->places(); });
 }
 
 Row SwitchedFields::Number_with_list(const QString& number_name, const QString& list_name) const {

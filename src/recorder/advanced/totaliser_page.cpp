@@ -41,7 +41,7 @@ void RecorderTotaliserPage::Lay_out_bz630() {
     auto& s = store_;
     const auto is_on = [this] { return !store_.totalizer_type[n_].Is(TotaliserType::off); };
     const auto is_analog = [this] { return store_.totalizer_type[n_].Is(TotaliserType::analog); };
-    const auto source = [ =, this ]() -> auto& {
+    const auto source = [=, this]() -> EnumParam& {
         return is_analog() ? store_.totalizer_ana_source[n_] : store_.totalizer_dig_source[n_];
     };
     const auto sources = [=, this] {
