@@ -31,7 +31,7 @@ constexpr Codes totalisers_logic_and_timers{163, 38};
 }  // namespace tw630
 
 namespace tw420 {
-constexpr Codes maths_blocks{1, 4};
+constexpr Codes maths_blocks{1, tw420_maths_blocks};
 
 constexpr Codes alarms_logic_and_states{1, 29};
 constexpr Codes module_b_digital_inputs{30, 3};
@@ -113,6 +113,11 @@ SourceMap Analog_source_map_shifted(const RecorderStore& store, const Model& mod
     SourceMap map = Analog_source_map(store, model);
     std::erase(map, no_source);
     return map;
+}
+
+SourceMap Analog_output_source_map(const RecorderStore& store, const Model& model) {
+    return model.Is(ModelIndex::tw420) ? Analog_source_map(store, model)
+                                       : Tw630_channel_sources(store);
 }
 
 SourceMap Maths_source_map(const RecorderStore& store, const Model& model) {

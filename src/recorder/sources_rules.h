@@ -17,6 +17,9 @@ SourceMap Analog_source_map(const RecorderStore& store, const Model& model);
 /// The same without "no source".
 SourceMap Analog_source_map_shifted(const RecorderStore& store, const Model& model);
 
+/// What an analog output can retransmit. On a TW630 that is channels only.
+SourceMap Analog_output_source_map(const RecorderStore& store, const Model& model);
+
 /// The operands of a maths block. A TW630's end with its sixteen constants.
 SourceMap Maths_source_map(const RecorderStore& store, const Model& model);
 

@@ -3,7 +3,9 @@
 namespace quillon {
 namespace {
 
-constexpr int bx630_most_channels = 12;
+int Channels_of_code(const RecorderStore& store, Limits codes) {
+    return 3 * (codes.Limit(store.channel_count_code.value) + 1);
+}
 
 int Tw420_module_channel_count(const RecorderStore& store) {
     constexpr Limits input_modules{static_cast<int>(Tw420Module::one_input),
@@ -29,7 +31,7 @@ QChar Alarm_letter(int alarm) {
 }
 
 int Tw630_channel_count(const RecorderStore& store) {
-    return 3 * (std::clamp(store.channel_count_code.value, 0, 7) + 1);
+    return Channels_of_code(store, tw630_channel_count_codes);
 }
 
 std::vector<int> Fitted_channels(const RecorderStore& store, const Model& model) {
@@ -43,7 +45,7 @@ std::vector<int> Fitted_channels(const RecorderStore& store, const Model& model)
         add(1, std::min(store.no_of_inputs.value, channels_per_group));
         add(channels_per_group + 1, Tw420_module_channel_count(store));
     } else if (model.Is(ModelIndex::bx630)) {
-        add(1, std::min(Tw630_channel_count(store), bx630_most_channels));
+        add(1, Channels_of_code(store, bx630_channel_count_codes));
     } else {
         add(1, Tw630_channel_count(store));
     }
@@ -68,6 +70,11 @@ std::optional<int> Source_decimal_places(const RecorderStore& store, const Model
                    : store.maths_eng_dp[signal - first_maths_signal + 1].value;
     }
     return std::nullopt;
+}
+
+int Range_decimal_places(const RecorderStore& store, const Model& model, const EnumParam& source) {
+    return Source_decimal_places(store, model, source.value)
+        .value_or(store.engineering_decimal_places[1].value);
 }
 
 }  // namespace quillon

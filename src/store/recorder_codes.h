@@ -34,6 +34,7 @@ enum class Tw420Module {
 enum class SerialType { ascii, modbus };
 enum class RecorderInput { off, millivolts, milliamps, volts, resistance, thermocouple, rtd };
 enum class RecorderLineariser { none, first_temperature = 1, last_temperature = 10 };
+enum class ProcessAlarmType { off };
 enum class ChartType { roll, fanfold };
 enum class TraceFunction { none, trend, event };
 enum class OperatorType { basic, advanced };
@@ -87,7 +88,11 @@ QString Signal_name(int signal);
 /// Alarms 1 to 24 are lettered A to Z without I and O.
 QChar Alarm_letter(int alarm);
 
-/// The channels that a TW630's channel-count code stands for.
+/// A TW630's channel-count code c stands for 3 * (c + 1) channels.
+inline constexpr Limits tw630_channel_count_codes{0, 7};
+inline constexpr Limits bx630_channel_count_codes{0, 3};
+
+/// The channels that the stored code stands for, even where that is more than a BX630 has.
 int Tw630_channel_count(const RecorderStore& store);
 
 /// The numbers of the channels that the hardware provides. A TW420's may skip from group A to B1.
@@ -99,5 +104,9 @@ int Source_of_signal(const Model& model, int signal);
 /// The decimal places of an analog source's signal; nothing if the code names none.
 std::optional<int> Source_decimal_places(const RecorderStore& store, const Model& model,
                                          int source);
+
+/// The decimal places of a trend's or an analog output's range: those of its source, or with no
+/// source those of the first channel.
+int Range_decimal_places(const RecorderStore& store, const Model& model, const EnumParam& source);
 
 }  // namespace quillon

@@ -5,8 +5,6 @@
 namespace quillon {
 namespace {
 
-enum class ProcessAlarmType { off };
-
 bool Comes_on_every(const CalendarAlarm& alarm, const CalendarUnit& unit) {
     return (alarm.on_time.*unit.record).Is(unit.wildcard);
 }

@@ -2,7 +2,6 @@
 
 #include "recorder/channels/chart_rules.h"
 #include "recorder/fields.h"
-#include "store/recorder_codes.h"
 
 namespace quillon {
 namespace {
@@ -23,8 +22,7 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
     const auto can_rewind = [&] { return !Uses_fanfold(s, model); };
 
     // Only as the page loads: a configuration that is opened later keeps its own type.
-    if (!tw420)
-        s.chart_type.Set(ChartType::roll);
+    Put_tw630_on_roll(s, model);
     Before_refresh([&] { Limit_chart_length(s, model); });
 
     const auto settable_speed = [&](int speed) {

@@ -10,6 +10,9 @@ namespace {
 constexpr int longest_fanfold = 15;
 constexpr int usual_fanfold = 12;
 
+constexpr int trace_colours = 8;
+constexpr int traces_without_last_colour = 6;
+
 /// By the code of the chart divisions. Any finer chart has every margin.
 constexpr int last_margins[] = {8, 10, 12, 14};
 
@@ -23,6 +26,11 @@ bool Uses_fanfold(const RecorderStore& store, const Model& model) {
     return model.Is(ModelIndex::tw420) && store.chart_type.Is(ChartType::fanfold);
 }
 
+void Put_tw630_on_roll(RecorderStore& store, const Model& model) {
+    if (!model.Is(ModelIndex::tw420))
+        store.chart_type.Set(ChartType::roll);
+}
+
 void Limit_chart_length(RecorderStore& store, const Model& model) {
     if (Chart_is_too_long(store, model))
         store.chart_length.value = longest_fanfold;
@@ -34,14 +42,9 @@ void Fit_length_to_chart_type(RecorderStore& store, const Model& model) {
 }
 
 std::vector<int> Trace_color_map(int trace) {
-    std::vector<int> map(trace <= 6 ? 7 : 8);
+    std::vector<int> map(trace <= traces_without_last_colour ? trace_colours - 1 : trace_colours);
     std::iota(map.begin(), map.end(), 0);
     return map;
-}
-
-int Pen_source_decimal_places(const RecorderStore& store, const Model& model, int trace) {
-    return Source_decimal_places(store, model, store.trend_source[trace].value)
-        .value_or(store.engineering_decimal_places[1].value);
 }
 
 int Last_margin(const RecorderStore& store) {

@@ -6,6 +6,7 @@ namespace quillon {
 
 /// Only a TW420 takes fanfold paper, which is short and cannot be wound back.
 bool Uses_fanfold(const RecorderStore& store, const Model& model);
+void Put_tw630_on_roll(RecorderStore& store, const Model& model);
 
 /// Holds the length to the longest fanfold chart.
 void Limit_chart_length(RecorderStore& store, const Model& model);
@@ -14,9 +15,6 @@ void Fit_length_to_chart_type(RecorderStore& store, const Model& model);
 
 /// The first six traces of a BZ630 lack the last of the colour options.
 std::vector<int> Trace_color_map(int trace);
-
-/// The places of a BZ630 trend's range. With no source, they are those of the first channel.
-int Pen_source_decimal_places(const RecorderStore& store, const Model& model, int trace);
 
 /// The highest margin that lies on a chart of the chosen divisions.
 int Last_margin(const RecorderStore& store);

@@ -88,7 +88,7 @@ ChartRecordPage::ChartRecordPage(Workspace& workspace)
 Rows ChartRecordPage::Trend_fields() {
     const auto its = [this](auto& records) { return Chosen_of(records, current_pen_); };
     const auto places = [this] {
-        return Pen_source_decimal_places(store_, workspace_.model(), current_pen_);
+        return Range_decimal_places(store_, workspace_.model(), store_.trend_source[current_pen_]);
     };
     return Rows{
         Number("Text7", its(store_.trend_range_high)).Places(places),

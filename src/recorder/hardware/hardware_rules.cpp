@@ -5,9 +5,6 @@
 namespace quillon {
 namespace {
 
-constexpr Limits tw630_channel_count_codes{0, 7};
-constexpr Limits bx630_channel_count_codes{0, 3};
-
 QString Tw630_module_letter(char position, Tw630Module type) {
     switch (type) {
         using enum Tw630Module;

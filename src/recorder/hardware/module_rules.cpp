@@ -190,7 +190,7 @@ EnumParam& FittedModule::Choice_of(const QString& editor) const {
     }
 }
 
-SourceMap FittedModule::Options_of(const QString& editor) const {
+SourceMap FittedModule::Offsets_of(const QString& editor) const {
     const ModuleValue value = Field_of(editor).value;
     if (value == digital_source) {
         const bool gives_pulses =
@@ -198,13 +198,8 @@ SourceMap FittedModule::Options_of(const QString& editor) const {
         return gives_pulses ? Module_output_source_map(store_, model_)
                             : Digital_source_map(store_, model_);
     }
-    if (value == analog_source) {
-        // A TW630 retransmits channels only.
-        SourceMap sources = Analog_source_map(store_, model_);
-        if (!is_tw420())
-            std::erase_if(sources, [](int source) { return source >= first_maths_signal; });
-        return sources;
-    }
+    if (value == analog_source)
+        return Analog_output_source_map(store_, model_);
 
     const EnumParam& record = Choice_of(editor);
     SourceMap all(std::max(0, record.limhi - record.limlo + 1));
@@ -235,8 +230,7 @@ int FittedModule::Places_of(const QString& editor) const {
         return 0;
     if (field.value == ma_high || field.value == ma_low)
         return 1;
-    return Source_decimal_places(store_, model_, records().analog_output[field.output].source.value)
-        .value_or(store_.engineering_decimal_places[1].value);
+    return Range_decimal_places(store_, model_, records().analog_output[field.output].source);
 }
 
 bool FittedModule::Number_is_enabled(const QString& editor) const {

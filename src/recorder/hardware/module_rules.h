@@ -46,8 +46,8 @@ public:
     // These throw for an editor that the module does not use.
     QString Caption_of(const QString& editor) const;
     EnumParam& Choice_of(const QString& editor) const;
-    /// The offsets from the record's low limit that are offered.
-    SourceMap Options_of(const QString& editor) const;
+    /// The options that are offered, counted from the record's low limit.
+    SourceMap Offsets_of(const QString& editor) const;
     NumParam& Number_of(const QString& editor) const;
     int Places_of(const QString& editor) const;
     bool Number_is_enabled(const QString& editor) const;

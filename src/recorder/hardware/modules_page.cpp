@@ -69,14 +69,12 @@ Element OptionModulesPage::Editor(const QString& name) {
     const auto is_used = [this, name] { return Module().Uses(name); };
 
     if (name.startsWith("Combo")) {
-        return List(
-                   name, [ this, name ]() -> auto& { return Module().Choice_of(name); })
-            .Mapped([this, name] { return Module().Options_of(name); })
+        return List(name, [this, name]() -> EnumParam& { return Module().Choice_of(name); })
+            .Mapped([this, name] { return Module().Offsets_of(name); })
             .Label(caption)
             .Shown_when(is_used);
     }
-    return Number(
-               name, [ this, name ]() -> auto& { return Module().Number_of(name); })
+    return Number(name, [this, name]() -> NumParam& { return Module().Number_of(name); })
         .Places([this, name] { return Module().Places_of(name); })
         .Max_length(name == "Text4" ? 0 : 6)
         .Label(caption)
