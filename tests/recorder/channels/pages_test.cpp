@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "recorder/sources_rules.h"
 #include "store/recorder_codes.h"
 #include "support/window_bench.h"
 
@@ -127,6 +128,39 @@ TEST(RecorderItems, EachFieldChangesItsOwnRowOfTheChosenItemOnly) {
             }
         }
         EXPECT_EQ(page.Codes(selector).back(), items.rbegin()->first) << model << page_name;
+    }
+}
+
+TEST(RecorderSources, EveryListFollowsTheHardwareOfAnOpenedFile) {
+    const struct {
+        const char* model;
+        const char* page;
+        QStringList lists;
+        decltype(&Digital_source_map) map;
+    } cases[] = {
+        {"BZ630", "Form25", {"Combo1"}, Input_type_map},
+        {"BZ630", "Form27", {"Combo3"}, Analog_source_map},
+        {"BZ630", "Form27", {"Combo5"}, Digital_source_map},
+        {"BZ630", "Form29", {"Combo7", "Combo1", "Combo2", "Combo3"}, Digital_source_map},
+        {"BZ630", "Form30", {"Combo6"}, Analog_source_map},
+        {"BZ630", "Form30", {"Combo3", "Combo7"}, Digital_source_map},
+        {"BX630", "Form32", {"Combo2"}, Digital_source_map},
+        {"TW420A", "Form77", {"Combo6"}, Analog_source_map},
+        {"TW420B", "Form81", {"Combo4"}, Digital_source_map},
+    };
+    for (const auto& [model, page_name, lists, map] : cases) {
+        SCOPED_TRACE(page_name);
+        WindowBench bench(model);
+        const User page = bench.Open(page_name);
+        const SourceMap before = page.Codes(lists.front());
+
+        RecorderStore& store = bench.workspace.recorder_store();
+        store.channel_count_code.value = store.no_of_inputs.value = 3;
+        store.input_isolation.value = 1;
+        bench.Save_and_reopen();
+        EXPECT_NE(page.Codes(lists.front()), before);
+        for (const QString& list : lists)
+            EXPECT_EQ(page.Codes(list), map(store, bench.workspace.model())) << list.toStdString();
     }
 }
 
@@ -259,6 +293,27 @@ TEST(RecorderAlarmsPage, ATripBeyondItsLimitsStaysUntilASourceIsChosen) {
     EXPECT_EQ(bench.Value("paa trip"), 12000);
     page.Pick("Combo3", first_maths_signal);
     EXPECT_EQ(page.Text("Text1"), "9.999");
+}
+
+TEST(RecorderAlarmsPage, AnUnfittedSourceShowsNothingAndStaysStored) {
+    WindowBench bench("BX630");
+    bench.Value("paa type") = bench.Value("pab type") = 1;
+    bench.Value("paa source") = 1;
+    bench.Value("pab source") = 12;
+    const User page = bench.Open("Form27");
+    EXPECT_EQ(page.Text("Combo3"), "Analog Input A1");
+    page.Pick("Combo1", 2);
+    EXPECT_EQ(page.Text("Combo3"), "");
+    EXPECT_EQ(bench.Value("pab source"), 12);
+}
+
+TEST(CalendarAlarmsPage, AnAlarmThatIsOnCannotBeEditedInReadOnlyMode) {
+    WindowBench bench("TW420A", Access::read_only);
+    bench.Value("rti 1 enable") = 1;
+    const User page = bench.Open("Form74");
+    EXPECT_EQ(page.Text("Combo4(0)"), "08");
+    for (int list = 1; list <= 10; ++list)
+        EXPECT_FALSE(page.Is_enabled(QString("Combo%1(0)").arg(list))) << list;
 }
 
 TEST(CalendarAlarmsPage, AWildcardLocksTheListsThatFollowFromIt) {

@@ -10,19 +10,24 @@ using testing::ElementsAre;
 
 /// The modules page, at a position that has been fitted with a module.
 struct ModuleBench : WindowBench {
-    ModuleBench(const QString& designation, char position, int type)
-        : WindowBench(designation),
+    ModuleBench(const QString& designation, char position, int type, Access access = Access::full)
+        : WindowBench(designation, access),
           page(Open(designation.startsWith("TW420") ? "Form85" : "Form33")) {
         workspace.recorder_store().Module_at(position).type.value = type;
         Q_EMIT workspace.records_changed();
         page.Pick("Combo1", position);
     }
 
+    /// The editors, without the selectors of position and digital output.
+    QList<QWidget*> Editors() const {
+        return page.window().findChildren<QWidget*>(
+            QRegularExpression("^(Combo(?!1$)|Text(?!10))"));
+    }
+
     /// Changes every shown editor in turn: "editor: the rows that it changed".
     QStringList Work_editors() {
         QStringList effects;
-        const QRegularExpression module_editors("^(Combo(?!1$)|Text(?!10))");
-        for (QWidget* editor : page.window().findChildren<QWidget*>(module_editors)) {
+        for (QWidget* editor : Editors()) {
             if (!editor->isVisible())
                 continue;
             const QByteArray before = File_bytes();
@@ -136,6 +141,26 @@ TEST(OptionModules, ChoosingADigitalOutputIsNoChange) {
     bench.page.Pick("Combo14", 45);
     EXPECT_EQ(bench.Value("module g relay 4 source"), 45);
     EXPECT_EQ(bench.page.Find("Combo14").accessibleName(), "Digital o/p 4 source");
+}
+
+// The standard configurations have no modules, so the suite for every model meets none of this.
+TEST(OptionModules, ReadOnlyModeLeavesOnlyTheSelectors) {
+    const std::tuple<const char*, char, int> cases[] = {{"BX630", 'f', 2},  {"BX630", 'g', 5},
+                                                        {"BZ630", 'e', 3},  {"TW420A", 'b', 2},
+                                                        {"TW420B", 'd', 4}, {"TW420B", 'f', 5}};
+    for (const auto& [designation, position, type] : cases) {
+        const ModuleBench bench(designation, position, type, Access::read_only);
+        QList<QWidget*> shown = bench.Editors();
+        shown.removeIf(std::not_fn(&QWidget::isVisible));
+        EXPECT_FALSE(shown.empty());
+        for (const QWidget* editor : shown)
+            EXPECT_FALSE(editor->isEnabled()) << designation << editor->objectName().toStdString();
+    }
+
+    ModuleBench bench("BZ630", 'g', 3, Access::read_only);
+    bench.Value("module g relay 4 source") = 45;
+    bench.page.Enter("Text10", "4");
+    EXPECT_EQ(bench.page.Text("Combo14"), "Process alarm A");
 }
 
 TEST(OptionModules, AfterOpenThePositionShowsTheStoredModuleAndItsSources) {
