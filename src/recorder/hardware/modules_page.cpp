@@ -19,7 +19,7 @@ OptionModulesPage::OptionModulesPage(Workspace& workspace)
 
     Name_ok_button("Command3D1", Verbatim("Ok"));
     Lay_out(Rows{
-        Selector("Combo1", Verbatim("Select Option Module"), position_, positions),
+        Group{"", Selector("Combo1", Verbatim("Select Option Module"), position_, positions)},
         Group{"", Note(notice).Named("Panel3D3")}.Shown_when([=] { return !notice().isEmpty(); }),
         model_.Is(ModelIndex::tw420) ? Tw420_editors() : Tw630_editors(),
     });
@@ -36,7 +36,8 @@ Elements OptionModulesPage::Tw630_editors() {
                   .Selects()
                   .Without_trailing_point()
                   .Max_length(1)
-                  .With_bar("HScroll1"),
+                  .With_bar("HScroll1")
+                  .Paging_by(1),
               Editor("Combo14"), Editor("Combo15")}
             .Shown_when([this] { return Module().Selects_digital_output(); }),
         Columns{Frame_of({"Combo2", "Combo3", "Text1", "Combo4", "Text2", "Combo5", "Text3",

@@ -135,7 +135,9 @@ TEST(OptionModules, ChoosingADigitalOutputIsNoChange) {
     ModuleBench bench("BZ630", 'g', 3);
     bench.page.Enter("Text10", "9");
     EXPECT_EQ(bench.page.Text("Text10"), "6");
-    bench.page.Enter("Text10", "4");
+    bench.page.Enter("Text10", "3");
+    bench.page.Press("HScroll1", Qt::Key_PageDown);
+    EXPECT_EQ(bench.page.Text("Text10"), "4");
     EXPECT_FALSE(bench.workspace.changes_made());
 
     bench.page.Pick("Combo14", 45);
