@@ -8,7 +8,7 @@ declare -A needs=(
     [test]="libgtest-dev libgmock-dev libbenchmark-dev libmodbus-dev pkg-config"
     [ci]="clang-format xvfb xauth xdotool openbox dpkg-dev file"
     [fuzz]="clang-16 libclang-rt-16-dev"
-    [tidy]="clang-tidy-16"
+    [tidy]="clang-16 clang-tidy-16"
 )
 
 if ! command -v dpkg-query >/dev/null; then
