@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for the named jobs: build, test, ci, fuzz, tidy.
+# Installs the Debian packages that are missing for the named jobs: build, test, ci, fuzz, tidy,
+# bench.
 set -euo pipefail
 
 declare -A needs=(
@@ -9,6 +10,7 @@ declare -A needs=(
     [ci]="clang-format xvfb xauth xdotool openbox dpkg-dev file"
     [fuzz]="clang-16 libclang-rt-16-dev"
     [tidy]="clang-16 clang-tidy-16"
+    [bench]="libxcb1-dev xvfb xauth xdotool"
 )
 
 if ! command -v dpkg-query >/dev/null; then
