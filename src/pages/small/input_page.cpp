@@ -38,6 +38,7 @@ SmallInputPage::SmallInputPage(Workspace& workspace) : Page(workspace, "Form6", 
         Limit_electrical_range(s);
         Widen_limits_with_ranges(s);
         electrical_places_shown_ = Electrical_places(s);
+        electrical_range_editable_ = Electrical_range_applies(s, model);
     });
 
     List type("Combo1", s.input_type);
@@ -89,8 +90,11 @@ SmallInputPage::SmallInputPage(Workspace& workspace) : Page(workspace, "Form6", 
 
     Lay_out(
         Rows{
-            Row{List("Combo2", s.input_configuration).On_edit([&] {
-                Choose_input_configuration(s, model);
+            Row{List("Combo2", s.input_configuration).On_edit([&, this] {
+                Choose_input_configuration(s, model,
+                                           electrical_range_editable_
+                                               ? std::optional(electrical_places_shown_)
+                                               : std::nullopt);
             })},
             Columns{Rows{process_variable, volume}, Rows{electrical, engineering, remote_setpoint}},
         },

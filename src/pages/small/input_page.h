@@ -11,6 +11,7 @@ public:
 
 private:
     int electrical_places_shown_ = 0;
+    bool electrical_range_editable_ = false;
 };
 
 }  // namespace quillon

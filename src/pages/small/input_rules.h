@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "store/small_store.h"
 
 namespace quillon {
@@ -53,8 +55,11 @@ bool Model_offers(const Model& model, Lineariser lineariser);
 
 /// Writes what a preset fixes. The ranges are the user's, and stay.
 void Apply_input_preset(SmallStore& store, const Model& model);
-/// After the user's choice of a configuration: what it fixes, and its default range.
-void Choose_input_configuration(SmallStore& store, const Model& model);
+/// After the user's choice of a configuration: what it fixes, and its default range. An electrical
+/// range that the user could edit, at `editable_range_places`, keeps its numbers under the new
+/// type.
+void Choose_input_configuration(SmallStore& store, const Model& model,
+                                std::optional<int> editable_range_places = std::nullopt);
 
 /// Holds the electrical range to what the input type can measure, from the next entry on.
 void Limit_electrical_range(AnalogInput& input);

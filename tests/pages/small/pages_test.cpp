@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int type_b = static_cast<int>(InputConfiguration::type_b);
+constexpr int type_k = static_cast<int>(InputConfiguration::type_k);
 constexpr int ma_4_20 = static_cast<int>(InputConfiguration::ma_4_20);
 constexpr int custom_input = static_cast<int>(InputConfiguration::custom);
 constexpr int millivolts = static_cast<int>(InputType::millivolts);
@@ -75,6 +76,19 @@ TEST(SmallInputPage, OnlyTheUsersChoiceOfATypeRescalesTheElectricalRange) {
     page.Enter("Text2", "640");
     bench.Save_and_reopen();
     EXPECT_EQ(bench.Value("electrical range high"), 6400);
+}
+
+TEST(SmallInputPage, APresetKeepsTheNumbersOfAnElectricalRangeThatWasTyped) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form6");
+    page.Pick("Combo2", custom_input);
+    page.Pick("Combo1", resistance);
+    page.Enter("Text2", "50");
+    page.Pick("Combo2", type_k);
+    EXPECT_EQ(bench.Value("electrical range high"), 5000);
+
+    page.Pick("Combo2", custom_input);
+    EXPECT_EQ(page.Text("Text2"), "50.00");
 }
 
 TEST(SmallInputPage, TheTypedRangeChoosesThePlacesAndLeadsTheRemoteSetpoint) {
