@@ -51,17 +51,21 @@ Group Alarm(SmallStore& s, const Model& model, int n, const AlarmEditors& names)
     else
         trip.Unit(Verbatim([&, n] { return Is_loop_break_alarm(s, model, n) ? "(S)" : ""; }));
 
+    Number hysteresis(names.hysteresis, s.alarm_custom_hysteresis[n]);
+    hysteresis.Label(QString("Alarm %1 custom hysteresis").arg(n))
+        .Places([&, n] { return Alarm_input_places(s, model, n); })
+        .With_bar(names.hysteresis_bar)
+        .Shown_when([&, n] { return Has_custom_hysteresis(s, model, n); });
+    if (names.trip_bar)
+        hysteresis.Unit(Verbatim(""));  // Its bar then starts where the trip's does.
+
     return Group{
         QString("Alarm %1").arg(n),
         List(names.type, s.alarm_type[n])
             .Offering([&](int type) { return Offers_alarm_type(s, model, type); })
             .On_edit([&, n] { Choose_alarm_type(s, model, n); }),
         trip,
-        Number(names.hysteresis, s.alarm_custom_hysteresis[n])
-            .Label(QString("Alarm %1 custom hysteresis").arg(n))
-            .Places([&, n] { return Alarm_input_places(s, model, n); })
-            .With_bar(names.hysteresis_bar)
-            .Shown_when([&, n] { return Has_custom_hysteresis(s, model, n); }),
+        hysteresis,
     };
 }
 
