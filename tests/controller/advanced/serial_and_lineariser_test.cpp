@@ -1,0 +1,99 @@
+#include <QLabel>
+
+#include "core/ui/curve_plot.h"
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// The names of the rows whose bytes `work` changes.
+QStringList Rows_changed_by(const WindowBench& bench, const Action& work) {
+    const QByteArray before = bench.File_bytes();
+    work();
+    return Rows_that_differ(bench.workspace.configuration(), before, bench.File_bytes());
+}
+
+TEST(ControllerSerialPage, ARegisterSourceOfNoneIsOffAndTheAddressCommitsOnLeaving) {
+    WindowBench bench("Q740");
+    const User page = bench.Open("Form55");
+    EXPECT_EQ(page.Text("Text2(8)"), "Off");
+
+    page.Enter("Text2(3)", "12");
+    EXPECT_EQ(bench.Value("ieee float value 3 register source"), 12);
+    for (const char* typed : {"0", "Off", "none"}) {
+        page.Enter("Text2(3)", "12");
+        page.Enter("Text2(3)", typed);
+        EXPECT_EQ(bench.Value("ieee float value 3 register source"), 0) << typed;
+        EXPECT_EQ(page.Text("Text2(3)"), "Off") << typed;
+    }
+    page.Enter("Text2(8)", "5000");
+    EXPECT_EQ(page.Text("Text2(8)"), "999.");
+    EXPECT_EQ(page.Find<QScrollBar>("HScroll2(8)").value(), 999);
+
+    page.Type("Text1", "17");
+    page.Press("Text2(1)", Qt::Key_Tab);
+    EXPECT_EQ(bench.Value("modbus address"), 17);
+    EXPECT_EQ(page.Find<QScrollBar>("HScroll1").value(), 17);
+}
+
+TEST(ControllerSerialPage, TheQ860HasNoFloatRegisters) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form55");
+    EXPECT_TRUE(page.Is_shown("Text1"));
+    EXPECT_FALSE(page.Is_shown("Text2(1)") || page.Is_shown("HScroll2(8)"));
+}
+
+TEST(ControllerLineariserPage, EachBoxEditsTheBreakpointItsRowShows) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form58");
+    page.Pick("Combo1", 6);
+    EXPECT_EQ(page.Text("Combo1"), "6 to 10");
+    for (const auto& [box, row] : {
+             std::pair{"Text1", "lin 1 breakpoint x6"},
+             {"Text2", "lin 1 breakpoint y6"},
+             {"Text10", "lin 1 breakpoint y10"},
+             {"Text11", "lin 2 breakpoint x1"},
+             {"Text20", "lin 2 breakpoint y5"},
+         }) {
+        EXPECT_THAT(Rows_changed_by(bench, [&] { page.Enter(box, "45.5"); }), ElementsAre(row));
+        EXPECT_EQ(page.Text(box), "45.5");
+    }
+    EXPECT_EQ(bench.Value("lin 1 breakpoint x6"), 455);
+    const auto labels_reading = [&](const QString& text) {
+        return std::ranges::count_if(page.window().findChildren<QLabel*>(), [&](QLabel* label) {
+            return label->isVisible() && label->text() == text;
+        });
+    };
+    EXPECT_EQ(labels_reading("Bkpt X6") + labels_reading("Bkpt Y10"), 2);
+    EXPECT_EQ(labels_reading("Bkpt X1") + labels_reading("Bkpt Y5"), 2);
+
+    EXPECT_THAT(Rows_changed_by(bench, [&] { page.Pick("Combo4", 7); }),
+                ElementsAre("custom lineariser 2 source"));
+
+    // The basic level unloads the page, and it comes back at the first breakpoints.
+    bench.Open("Form50");
+    EXPECT_EQ(bench.Open("Form58").Text("Combo1"), "1 to 5");
+}
+
+TEST(ControllerLineariserPage, EachPlotDrawsItsOwnCurveUpToWhereXTurnsBack) {
+    WindowBench bench("Q730");
+    const User page = bench.Open("Form58");
+    const auto points = [&](const char* plot) {
+        return dynamic_cast<CurveView&>(page.Find(plot)).points();
+    };
+    EXPECT_THAT(points("Picture2"), SizeIs(15));
+
+    page.Enter("Text11", "50");
+    EXPECT_THAT(points("Picture2"), ElementsAre(QPoint(500, 0)));
+    EXPECT_THAT(points("Picture1"), SizeIs(15));
+
+    page.Pick("Combo1", 6);
+    page.Enter("Text3", "1");
+    EXPECT_THAT(points("Picture1"), SizeIs(6));
+}
+
+}  // namespace
+}  // namespace quillon

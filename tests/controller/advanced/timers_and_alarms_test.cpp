@@ -1,0 +1,79 @@
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+
+/// The names of the rows whose bytes `work` changes.
+QStringList Rows_changed_by(const WindowBench& bench, const Action& work) {
+    const QByteArray before = bench.File_bytes();
+    work();
+    return Rows_that_differ(bench.workspace.configuration(), before, bench.File_bytes());
+}
+
+/// Gives a list, number or tick box another value than it has in the standard.
+void Alter(const User& page, const QString& field) {
+    QWidget& editor = page.Find(field);
+    if (auto* list = qobject_cast<QComboBox*>(&editor))
+        Pick_entry(*list, (list->currentIndex() + 1) % list->count());
+    else if (qobject_cast<QLineEdit*>(&editor))
+        page.Enter(field, "7");
+    else
+        page.Click(field);
+}
+
+TEST(ControllerTimersAndAlarms, EachFieldEditsItsOwnRowAndNoOther) {
+    WindowBench bench("Q860");
+    for (const auto& [form, field, row] : {
+             std::tuple{"Form60", "Combo1", "delay timer 1 source"},
+             {"Form60", "Text1", "delay timer 1 time delay"},
+             {"Form60", "Text2", "delay timer 1 duration"},
+             {"Form60", "Combo2", "delay timer 2 source"},
+             {"Form60", "Text3", "delay timer 2 time delay"},
+             {"Form60", "Text4", "delay timer 2 duration"},
+             {"Form61", "Check3D1", "real time alarm 1 sunday enable"},
+             {"Form61", "Check3D7", "real time alarm 1 saturday enable"},
+             {"Form61", "Check3D14", "real time alarm 2 sunday enable"},
+             {"Form61", "Check3D9", "real time alarm 2 friday enable"},
+             {"Form61", "Check3D8", "real time alarm 2 saturday enable"},
+         }) {
+        const User page = bench.Open(form);
+        EXPECT_THAT(Rows_changed_by(bench, [&] { Alter(page, field); }), ElementsAre(row)) << field;
+    }
+
+    const User page = bench.Open("Form61");
+    for (const auto& [box, alarm, kind] : {
+             std::tuple{"Text1", 1, "on"},
+             {"Text2", 1, "duration"},
+             {"Text3", 2, "on"},
+             {"Text4", 2, "duration"},
+         }) {
+        const QString row = QString("real time alarm %1 %2 ").arg(alarm).arg(kind);
+        EXPECT_THAT(Rows_changed_by(bench, [&] { page.Enter(box, "07:30"); }),
+                    ElementsAre(row + "hours", row + "mins"));
+        EXPECT_EQ(page.Text(box), "07:30");
+    }
+}
+
+TEST(ControllerRealTimeAlarmsPage, OnTimesTakeStarsAndDurationsDoNot) {
+    WindowBench bench("Q730");
+    const User page = bench.Open("Form61");
+    page.Enter("Text3", "7.30");
+    EXPECT_EQ(bench.Value("real time alarm 2 on hours"), 7);
+    EXPECT_EQ(bench.Value("real time alarm 2 on mins"), 30);
+
+    page.Enter("Text3", "**:**");
+    EXPECT_EQ(bench.Value("real time alarm 2 on hours"), 24);
+    EXPECT_EQ(page.Text("Text3"), "**:30");
+
+    page.Enter("Text4", "05:15");
+    page.Enter("Text4", "12:**");
+    EXPECT_EQ(page.Text("Text4"), "00:00");
+    EXPECT_EQ(bench.Value("real time alarm 2 duration hours"), 0);
+    page.Enter("Text2", "300:75");
+    EXPECT_EQ(page.Text("Text2"), "167:59");
+}
+
+}  // namespace
+}  // namespace quillon
