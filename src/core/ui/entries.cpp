@@ -159,6 +159,11 @@ Number& Number::Paging_by(int step) {
     return *this;
 }
 
+Number& Number::Bar_below() {
+    bar_below_ = true;
+    return *this;
+}
+
 Number& Number::On_scroll(Action rule) {
     scroll_rule_ = std::move(rule);
     return *this;
@@ -225,6 +230,8 @@ void Number::Finish_line(QBoxLayout& line) {
     bar_->setFocusPolicy(Qt::ClickFocus);
     Ignore_wheel_unless_focused(*bar_);
     line.addWidget(bar_, 1);
+    if (bar_below_)
+        line.setDirection(QBoxLayout::TopToBottom);
 
     QObject::connect(bar_, &QScrollBar::valueChanged, &page(), [this](int position) {
         Act([&] {

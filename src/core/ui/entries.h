@@ -102,6 +102,8 @@ public:
     Number& With_bar(QString name, std::optional<Dynamic<Limits>> range = {});
     /// How far a click in the bar's trough moves it, where that does not follow from its range.
     Number& Paging_by(int step);
+    /// Puts the bar under the box, for a table whose columns are narrow.
+    Number& Bar_below();
     /// A rule to run after the user has moved the bar, but not after typing.
     Number& On_scroll(Action rule);
 
@@ -133,6 +135,7 @@ private:
     QString bar_name_;
     std::optional<Dynamic<Limits>> bar_range_;
     std::optional<int> page_step_;
+    bool bar_below_ = false;
     Action scroll_rule_;
     QScrollBar* bar_ = nullptr;
 };
