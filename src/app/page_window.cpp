@@ -21,6 +21,9 @@ PageWindow::PageWindow(Page* page)
     Take(page);
 
     connect(this, &QMdiSubWindow::windowStateChanged, this, &PageWindow::Follow_state);
+    // A caption may name the item that the page shows.
+    connect(&page->context(), &EditContext::records_changed, this,
+            [this] { setWindowTitle(page_->Title()); });
 }
 
 // QMdiSubWindow still signals while it is being destroyed.
