@@ -149,6 +149,11 @@ struct ControllerStore {
         Numbered<Program, 20> program;
         NumParam segment_1_start_value;
         Numbered<Segment, 99> segment;
+
+        /// What the segments page shows: the segments of this program, or with 0 the whole
+        /// profile, from `first_segment_shown` on. No file holds them.
+        int selected_program = 0;
+        int first_segment_shown = 1;
     };
 
     // Hardware and template

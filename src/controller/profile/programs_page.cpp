@@ -1,0 +1,91 @@
+#include "controller/profile/programs_page.h"
+
+#include "controller/profile/profile_caption.h"
+#include "controller/profile/profile_rules.h"
+#include "core/ui/kit.h"
+#include "store/controller_places.h"
+#include "store/workspace.h"
+
+namespace quillon {
+namespace {
+
+using Program = ControllerStore::Program;
+using Profile = ControllerStore::Profile;
+
+constexpr int programs_shown = 5;
+
+}  // namespace
+
+ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
+    : Page(workspace, "Form68", Profile_caption(workspace.model(), "Profile Programs")) {
+    auto& s = workspace.controller_store();
+    auto& profile = s.profile;
+    const ProfileSize size = Profile_size(workspace.model());
+    const auto level_places = [&s] {
+        return Follow_source_decimal_places(s, s.process_variable_source[1]);
+    };
+
+    const auto row = [&, this](int row) {
+        const auto number = [this, row] { return first_program_ + row - 1; };
+        const auto program = [&profile, number]() -> Program& { return profile.program[number()]; };
+        const auto its = [program](auto Program::*record) {
+            return [ program, record ]() -> auto& {
+                return program().*record;
+            };
+        };
+        const auto box = [row](int column, Ref<NumParam> record) {
+            const int box = programs_shown * column + row;
+            return Number(QString("Text%1").arg(box + programs_shown), std::move(record))
+                .Unlabelled()
+                .Width(6)
+                .With_bar(QString("HScroll%1").arg(box))
+                .Bar_below()
+                .Paging_by(1);
+        };
+        const auto is_on = [program] { return Program_is_on(program()); };
+
+        return Row{
+            Note(Verbatim([number] {
+                return Program_label(number());
+            })).Named(QString("lblPos%1").arg(row)),
+            box(0, its(&Program::start_segment))
+                .Without_trailing_point()
+                .Word_at(program_off, Verbatim("Off"))
+                .On_edit([program] { Raise_end_to_start(program()); }),
+            box(1, its(&Program::end_segment))
+                .Without_trailing_point()
+                .Limited_to([program] { return End_segment_limits(program()); })
+                .Enabled_when(is_on),
+            box(2, its(&Program::ramp_hysteresis)).Places(level_places).Enabled_when(is_on),
+            box(3, its(&Program::soak_hysteresis)).Places(level_places).Enabled_when(is_on),
+            box(4, its(&Program::repeat_count))
+                .Without_trailing_point()
+                .Word_at(infinite_repeats, Verbatim("Infinite"))
+                .Enabled_when(is_on),
+            List(QString("Combo%1").arg(row), its(&Program::select_source))
+                .Unlabelled()
+                .Enabled_when(is_on),
+            Button(QString("SSCommand%1").arg(row), "Segments",
+                   [&profile, number] { Select_program_segments(profile, number()); })
+                .Opens("Form69")
+                .Enabled_when(is_on),
+        };
+    };
+    const Row headings{
+        Note("Program").Bold(),
+        Note("Program Start").Bold(),
+        Note("Program End").Bold(),
+        Note("Ramp Hysteresis").Bold(),
+        Note("Soak Hysteresis").Bold(),
+        Note("Repeat Count").Bold(),
+        Note("Digital Program Source").Bold(),
+    };
+
+    Lay_out(Row{
+        Scroller("vsbProgNo", first_program_, Limits{1, size.programs - programs_shown + 1},
+                 programs_shown),
+        Table{headings, For_each(1, programs_shown, row)},
+    });
+}
+
+}  // namespace quillon

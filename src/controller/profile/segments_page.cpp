@@ -1,0 +1,133 @@
+#include "controller/profile/segments_page.h"
+
+#include "controller/profile/profile_caption.h"
+#include "controller/profile/profile_rules.h"
+#include "core/ui/kit.h"
+#include "store/controller_places.h"
+#include "store/workspace.h"
+
+namespace quillon {
+namespace {
+
+using Program = ControllerStore::Program;
+using Profile = ControllerStore::Profile;
+
+constexpr int time_events = 4;
+
+const char* Kind_label(SegmentKind kind) {
+    switch (kind) {
+        case SegmentKind::soak_time:
+            return "Soak Time";
+        case SegmentKind::ramp_time:
+            return "Ramp Time";
+        case SegmentKind::ramp_rate:
+            return "Ramp Rate";
+    }
+    return "";
+}
+
+}  // namespace
+
+ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
+    : Page(workspace, "Form69", Verbatim([&workspace] {
+               const int shown = Program_shown(workspace.controller_store().profile,
+                                               Profile_size(workspace.model()));
+               if (shown == 0)
+                   return Profile_caption(workspace.model(), "Profile Segments").Shown(workspace);
+               return workspace.Translate_text("Profile Segments") + " - Program " +
+                      Program_label(shown);
+           })) {
+    auto& s = workspace.controller_store();
+    auto& profile = s.profile;
+    const ProfileSize size = Profile_size(workspace.model());
+    const auto first = [&profile, size] { return First_segment_shown(profile, size); };
+    const auto level_places = [&s] {
+        return Follow_source_decimal_places(s, s.process_variable_source[1]);
+    };
+
+    // Level j is where the segment before row j ends, and so where row j's segment starts.
+    const auto level = [&, first](int j) {
+        const auto ending = [first, j] { return first() + j - 2; };
+        const auto record = [&profile, ending]() -> NumParam& {
+            return ending() == 0 ? profile.segment_1_start_value
+                                 : profile.segment[ending()].end_value;
+        };
+        const auto label = [this, size, ending] {
+            if (ending() == 0)
+                return Translate_text("Segment 1 Start Value");
+            if (ending() == size.segments)
+                return Translate_text(QString("Segment %1 End Value").arg(size.segments));
+            return Translate_text("Seg ") + QString::number(ending()) +
+                   Translate_text(" End Value/Seg ") + QString::number(ending() + 1) +
+                   Translate_text(" Start Value");
+        };
+        // The rows outside the view have grey numbers, and none beyond the profile.
+        const auto outside = [size, ending](int segment) {
+            return Note(Verbatim([ending, segment] { return QString::number(ending() + segment); }))
+                .Named(QString("lblSegPos%1").arg(segment == 0 ? 0 : segment_rows + 1))
+                .Enabled_when(false)
+                .Shown_when([ending, segment, size] {
+                    return Limits{1, size.segments}.Admit(ending() + segment);
+                });
+        };
+        return Row{
+            j == 1                  ? outside(0)
+            : j == segment_rows + 1 ? outside(1)
+                                    : Note(),
+            Number(QString("Text%1").arg(j), record)
+                .Label(Verbatim(label))
+                .Places(level_places)
+                .Enabled_when(
+                    [&profile, size, ending] { return Level_applies(profile, size, ending()); }),
+        };
+    };
+
+    const auto row = [&, first](int k) {
+        const auto number = [first, k] { return first() + k - 1; };
+        const auto segment = [&profile, number]() -> ControllerStore::Segment& {
+            return profile.segment[number()];
+        };
+        const auto in_view = [&profile, size, number] {
+            return Segments_shown(profile, size).Holds(number());
+        };
+        const auto event = [segment, k](int e) {
+            const Setting setting{[segment, e] { return Has_time_event(segment(), e) ? 1 : 0; },
+                                  [segment, e](int on) { Set_time_event(segment(), e, on != 0); }};
+            return Tick(QString("chk%1Pos%2").arg(e).arg(k), Verbatim(QString::number(e)), setting);
+        };
+        Row row{
+            Note(Verbatim([number] {
+                return QString::number(number());
+            })).Named(QString("lblSegPos%1").arg(k)),
+            Note(),
+            Number(QString("txtTimeRatePos%1").arg(k),
+                   [segment]() -> NumParam& { return segment().time_or_rate; })
+                .Label(Verbatim([&s, number] { return Kind_label(Segment_kind(s, number())); }))
+                .Places([&s, number] { return Segment_decimal_places(s, number()); }),
+            Row{For_each(1, time_events, event)},
+            List(QString("Combo%1").arg(k),
+                 [segment]() -> EnumParam& { return segment().guaranteed_ramp_soak; })
+                .Unlabelled(),
+        };
+        return row.Enabled_when(in_view);
+    };
+
+    const Row headings{Note("Segment").Bold(), Note("Level").Bold(), Note("Time/Rate").Bold(),
+                       Note("Time Events").Bold(), Note("Guaranteed Hysteresis").Bold()};
+    Table table{headings, level(1)};
+    for (int k = 1; k <= segment_rows; ++k) {
+        table.Add(row(k));
+        table.Add(level(k + 1));
+    }
+
+    On_ok([&profile] { profile.selected_program = 0; });
+    Lay_out(Row{
+        Scroller(
+            "vsbSegNo",
+            Setting{first, [&profile](int segment) { profile.first_segment_shown = segment; }},
+            [&profile, size] { return Segment_view_range(profile, size); }, segment_rows - 1),
+        table,
+    });
+}
+
+}  // namespace quillon
