@@ -146,6 +146,15 @@ TEST(ProfileProgramsPage, SegmentsShowsItsOwnProgramFromItsStoredStart) {
     EXPECT_EQ(segments.Find<QScrollBar>("vsbSegNo").maximum(), 95);
 }
 
+TEST(ProfileProgramsPage, ReadOnlyModeStillShowsAProgramsSegments) {
+    WindowBench bench("Q740", Access::read_only);
+    bench.Open("Form68").Click("SSCommand1");
+    const User segments = bench.Open("Form69");
+    EXPECT_EQ(Title_of(bench, "Form69"), "Profile Segments - Program 1");
+    EXPECT_FALSE(segments.Is_enabled("Text1") || segments.Is_enabled("txtTimeRatePos1"));
+    EXPECT_TRUE(segments.Is_enabled("vsbSegNo"));
+}
+
 TEST(ProfileSegmentsPage, LevelsChainTheSegmentsAndTellTheirKind) {
     WindowBench bench("Q740");
     Follow_input_1(bench);
