@@ -10,7 +10,6 @@ namespace quillon {
 namespace {
 
 using Program = ControllerStore::Program;
-using Profile = ControllerStore::Profile;
 
 constexpr int programs_shown = 5;
 
@@ -25,7 +24,7 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
         return Follow_source_decimal_places(s, s.process_variable_source[1]);
     };
 
-    const auto row = [&, this](int row) {
+    const auto program_row = [&, this](int row) {
         const auto number = [this, row] { return first_program_ + row - 1; };
         const auto program = [&profile, number]() -> Program& { return profile.program[number()]; };
         const auto its = [program](auto Program::*record) {
@@ -34,11 +33,11 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
             };
         };
         const auto box = [row](int column, Ref<NumParam> record) {
-            const int box = programs_shown * column + row;
-            return Number(QString("Text%1").arg(box + programs_shown), std::move(record))
+            const int cell = programs_shown * column + row;
+            return Number(QString("Text%1").arg(cell + programs_shown), std::move(record))
                 .Unlabelled()
                 .Width(6)
-                .With_bar(QString("HScroll%1").arg(box))
+                .With_bar(QString("HScroll%1").arg(cell))
                 .Bar_below()
                 .Paging_by(1);
         };
@@ -84,7 +83,7 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
     Lay_out(Row{
         Scroller("vsbProgNo", first_program_, Limits{1, size.programs - programs_shown + 1},
                  programs_shown),
-        Table{headings, For_each(1, programs_shown, row)},
+        Table{headings, For_each(1, programs_shown, program_row)},
     });
 }
 

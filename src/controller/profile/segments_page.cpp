@@ -9,9 +9,6 @@
 namespace quillon {
 namespace {
 
-using Program = ControllerStore::Program;
-using Profile = ControllerStore::Profile;
-
 constexpr int time_events = 4;
 
 const char* Kind_label(SegmentKind kind) {
@@ -24,6 +21,16 @@ const char* Kind_label(SegmentKind kind) {
             return "Ramp Rate";
     }
     return "";
+}
+
+/// The number of the segment just before or after the view: grey, and absent beyond the profile.
+Note Neighbour(const char* name, const std::function<int()>& number, ProfileSize size) {
+    return Note(Verbatim([number] { return QString::number(number()); }))
+        .Named(name)
+        .Enabled_when(false)
+        .Shown_when([number, size] {
+            return Limits{1, size.segments}.Admit(number());
+        });
 }
 
 }  // namespace
@@ -45,6 +52,17 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
         return Follow_source_decimal_places(s, s.process_variable_source[1]);
     };
 
+    // Beside the first and the last level stand the numbers of the segments outside the view.
+    const auto neighbour_of_level = [first, size](int j) {
+        if (j == 1)
+            return Neighbour(
+                "lblSegPos0", [first] { return first() - 1; }, size);
+        if (j == segment_rows + 1)
+            return Neighbour(
+                "lblSegPos6", [first] { return first() + segment_rows; }, size);
+        return Note();
+    };
+
     // Level j is where the segment before row j ends, and so where row j's segment starts.
     const auto level = [&, first](int j) {
         const auto ending = [first, j] { return first() + j - 2; };
@@ -61,19 +79,8 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
                    Translate_text(" End Value/Seg ") + QString::number(ending() + 1) +
                    Translate_text(" Start Value");
         };
-        // The rows outside the view have grey numbers, and none beyond the profile.
-        const auto outside = [size, ending](int segment) {
-            return Note(Verbatim([ending, segment] { return QString::number(ending() + segment); }))
-                .Named(QString("lblSegPos%1").arg(segment == 0 ? 0 : segment_rows + 1))
-                .Enabled_when(false)
-                .Shown_when([ending, segment, size] {
-                    return Limits{1, size.segments}.Admit(ending() + segment);
-                });
-        };
         return Row{
-            j == 1                  ? outside(0)
-            : j == segment_rows + 1 ? outside(1)
-                                    : Note(),
+            neighbour_of_level(j),
             Number(QString("Text%1").arg(j), record)
                 .Label(Verbatim(label))
                 .Places(level_places)
@@ -82,7 +89,7 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
         };
     };
 
-    const auto row = [&, first](int k) {
+    const auto segment_row = [&, first](int k) {
         const auto number = [first, k] { return first() + k - 1; };
         const auto segment = [&profile, number]() -> ControllerStore::Segment& {
             return profile.segment[number()];
@@ -116,7 +123,7 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
                        Note("Time Events").Bold(), Note("Guaranteed Hysteresis").Bold()};
     Table table{headings, level(1)};
     for (int k = 1; k <= segment_rows; ++k) {
-        table.Add(row(k));
+        table.Add(segment_row(k));
         table.Add(level(k + 1));
     }
 
