@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -43,6 +44,10 @@ QString Format_fixed(qint64 raw, int places) {
 
 double Leading_number(const QString& text) {
     return Scaled(text, 0);
+}
+
+bool Begins_with_number(const QString& text) {
+    return std::ranges::any_of(Parse(text).digits, [](QChar c) { return c.isDigit(); });
 }
 
 int Count_decimals_typed(const QString& text) {

@@ -12,6 +12,9 @@ QString Format_fixed(qint64 raw, int places);
 /// The number that a text begins with, or 0. Blanks are skipped and the point is always ".".
 double Leading_number(const QString& text);
 
+/// Whether the text begins with at least one digit, after any blanks, sign or point.
+bool Begins_with_number(const QString& text);
+
 /// How many digits were typed after the point, up to five.
 int Count_decimals_typed(const QString& text);
 

@@ -53,6 +53,14 @@ TEST(Numbers, LoseDecimalsUntilTheyFit) {
         EXPECT_EQ(Decimals_that_fit(text, {-9999, 9999}), places) << text;
 }
 
+TEST(Numbers, BeginWithADigit) {
+    const std::pair<const char*, bool> cases[] = {{"12abc", true}, {" -.5", true}, {"+3", true},
+                                                  {"x", false},    {"", false},    {"-", false},
+                                                  {".", false},    {"e5", false}};
+    for (const auto& [text, is_number] : cases)
+        EXPECT_EQ(Begins_with_number(text), is_number) << text;
+}
+
 TEST(Times, AreReadPartByPart) {
     using enum TimeKind;
     const struct {

@@ -148,6 +148,11 @@ Number& Number::Limited_to(Dynamic<Limits> limits) {
     return *this;
 }
 
+Number& Number::Only_numbers() {
+    only_numbers_ = true;
+    return *this;
+}
+
 Number& Number::With_bar(QString name, std::optional<Dynamic<Limits>> range) {
     bar_name_ = std::move(name);
     bar_range_ = std::move(range);
@@ -186,6 +191,8 @@ QString Number::Stored_text() const {
 }
 
 bool Number::Accept(const QString& typed) {
+    if (only_numbers_ && !Begins_with_number(typed))
+        return false;
     if (std::abs(Leading_number(typed)) <= std::numeric_limits<float>::max())
         return true;
     while (Show_message(&page(), QMessageBox::Critical, error_title, "Numerical Overflow",

@@ -97,6 +97,8 @@ public:
 
     /// Holds what is typed or scrolled to these limits as well as to the record's.
     Number& Limited_to(Dynamic<Limits> limits);
+    /// Text that does not begin with a number is turned down, rather than read as 0.
+    Number& Only_numbers();
 
     /// A scroll bar beside the box. It spans the limits unless it is given a range of its own.
     Number& With_bar(QString name, std::optional<Dynamic<Limits>> range = {});
@@ -129,6 +131,7 @@ private:
     std::optional<Ref<NumParam>> places_record_;
     PlacesMode places_mode_ = PlacesMode::fixed;
     bool trailing_point_ = true;
+    bool only_numbers_ = false;
     int offset_ = 0;
     std::vector<Word> words_;
     std::optional<Dynamic<Limits>> limits_;
