@@ -3,6 +3,10 @@
 #include "controller/advanced/custom_sources_page.h"
 #include "controller/advanced/delay_timers_page.h"
 #include "controller/advanced/lineariser_page.h"
+#include "controller/advanced/logic_equations_page.h"
+#include "controller/advanced/maths_blocks_page.h"
+#include "controller/advanced/motorised_valve_page.h"
+#include "controller/advanced/output_assignment_page.h"
 #include "controller/advanced/real_time_alarms_page.h"
 #include "controller/advanced/serial_page.h"
 
@@ -15,6 +19,10 @@ std::span<const PageEntry> Controller_advanced_pages() {
         {"Form59", Make_page<CustomSourcesPage>},
         {"Form60", Make_page<ControllerDelayTimersPage>},
         {"Form61", Make_page<ControllerRealTimeAlarmsPage>},
+        {"Form62", Make_page<LogicEquationsPage>},
+        {"Form63", Make_page<MathsBlocksPage>},
+        {"Form65", Make_page<OutputAssignmentPage>},
+        {"Form66", Make_page<MotorisedValvePage>},
     };
     return pages;
 }
