@@ -1,0 +1,90 @@
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int relay_output = 2;
+constexpr int digital_output = 3;
+constexpr int digital = 1;
+constexpr int input_1 = 7;
+
+TEST(OutputAssignmentPage, TheTemplatesPageOpensItAndOkPutsItAway) {
+    WindowBench bench("Q860");
+    bench.Value("analog output 1 source") = 32;  // never offered
+    bench.Open("Form49").Click("Command3D3");
+    PageArea& area = bench.window.page_area();
+    ASSERT_TRUE(area.Window_named("Form65"));
+    const User page(area.Window_named("Form65")->page());
+
+    EXPECT_THAT(page.Codes("Combo8"), SizeIs(34));
+    EXPECT_EQ(page.Text("Combo8"), "");
+    page.Pick("Combo8", 35);
+    EXPECT_EQ(bench.Value("analog output 1 source"), 35);
+
+    bench.Value("eng 1 dp") = 2;
+    page.Pick("Combo8", input_1);
+    EXPECT_EQ(page.Text("Text3"), "10.00");
+    page.Pick("Combo8", 1);
+    EXPECT_FALSE(page.Is_enabled("Text3") || page.Is_enabled("Text4"));
+    page.Enter("Text1", "20");
+    EXPECT_EQ(bench.Value("analog output 1 electrical high"), 200);
+    EXPECT_EQ(page.Text("Text1"), "20.0");
+
+    page.Click("Command3D1");
+    Settle();
+    EXPECT_FALSE(area.Window_named("Form65"));
+}
+
+TEST(OutputAssignmentPage, AnOutputListsTheSourcesOfItsCurrentType) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form65");
+    page.Pick("Combo6", digital);
+    EXPECT_THAT(page.Codes("Combo8"), SizeIs(47));
+    EXPECT_TRUE(page.Is_shown("Combo9") && !page.Is_shown("Text1"));
+    page.Pick("Combo8", 40);
+    EXPECT_EQ(bench.Value("digital output 1 source"), 40);
+    EXPECT_EQ(bench.Value("analog output 1 source"), 1);
+
+    bench.Value("analog/digital output 2 type") = digital;
+    bench.Save_and_reopen();
+    EXPECT_THAT(page.Codes("Combo1"), SizeIs(47)) << "after Open as well";
+}
+
+TEST(OutputAssignmentPage, TheQ730AndQ740AlwaysSendAnAnalogSourceFromOutput2) {
+    for (const char* designation : {"Q730", "Q740"}) {
+        WindowBench bench(designation);
+        bench.Value("analog/digital output 2 type") = digital;
+        const User page = bench.Open("Form65");
+        EXPECT_FALSE(page.Is_shown("Combo7"));
+        EXPECT_THAT(page.Codes("Combo1"), SizeIs(34));
+        page.Pick("Combo1", 38);
+        EXPECT_EQ(bench.Value("analog output 2 source"), 38);
+        EXPECT_EQ(bench.Value("digital output 2 source"), 0);
+        EXPECT_EQ(bench.Value("analog/digital output 2 type"), digital) << "left alone";
+    }
+}
+
+TEST(OutputAssignmentPage, ARelayOrDigitalControlOutputHoldsWhatItDrivesWithoutAChange) {
+    WindowBench bench("Q740");
+    bench.Value("control output type") = relay_output;
+    bench.Value("relay 1 assignment") = 9;
+    bench.Save_and_reopen();
+    const User page = bench.Open("Form65");
+    EXPECT_EQ(bench.Value("relay 1 assignment"), 1);
+    EXPECT_EQ(page.Text("Combo2"), "Control output 1");
+    EXPECT_FALSE(page.Is_enabled("Combo2"));
+    EXPECT_EQ(page.Text("Combo4"), "") << "the control action sets its polarity";
+
+    bench.Value("control output type") = digital_output;
+    bench.Open("Form65");
+    EXPECT_EQ(bench.Value("analog/digital output 1 type"), digital);
+    EXPECT_EQ(bench.Value("digital output 1 source"), 1);
+    EXPECT_FALSE(page.Is_enabled("Combo6") || page.Is_enabled("Combo8"));
+    EXPECT_TRUE(page.Is_enabled("Combo9"));
+    EXPECT_FALSE(bench.workspace.changes_made());
+}
+
+}  // namespace
+}  // namespace quillon
