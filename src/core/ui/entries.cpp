@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <limits>
@@ -20,6 +21,25 @@ int Page_step(Limits range) {
     const qint64 span = qint64{range.high} - range.low;
     return span > 9999 ? 1000 : span >= 1000 ? 100 : 10;
 }
+
+// Qt inverts a scroll bar's controls for the wheel's sake: Right would step a value down.
+class ArrowKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        auto* bar = static_cast<QScrollBar*>(watched);
+        const bool onwards = (key == Qt::Key_Right) != bar->isRightToLeft();
+        bar->triggerAction(onwards ? QAbstractSlider::SliderSingleStepAdd
+                                   : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -236,6 +256,7 @@ void Number::Finish_line(QBoxLayout& line) {
     // Taking the focus commits typed text, so the bar steps on from the typed value.
     bar_->setFocusPolicy(Qt::ClickFocus);
     Ignore_wheel_unless_focused(*bar_);
+    bar_->installEventFilter(new ArrowKeys(bar_));
     line.addWidget(bar_, 1);
     if (bar_below_)
         line.setDirection(QBoxLayout::TopToBottom);

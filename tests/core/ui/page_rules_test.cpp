@@ -151,6 +151,14 @@ TEST_F(PageRules, TheBarStepsOnFromTypedText) {
     EXPECT_EQ(user.Text("trip"), "50.1");
 }
 
+TEST_F(PageRules, TheArrowKeysMoveTheBarTheWayTheyPoint) {
+    user.Press("bar", Qt::Key_Right);
+    EXPECT_EQ(user.Text("trip"), "10.1");
+    user.Press("bar", Qt::Key_Left);
+    user.Press("bar", Qt::Key_Left);
+    EXPECT_EQ(user.Text("trip"), "9.9");
+}
+
 TEST_F(PageRules, HalfTypedTextOutlastsAMenuAnotherWindowAndARefresh) {
     user.Type("trip", "-");
     for (const auto reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
