@@ -1,0 +1,204 @@
+// Reading values and their decimal places out of the memory image.
+
+#include "report/image_values.h"
+#include "report/report_values.h"
+#include "store/recorder_codes.h"
+#include "support/bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::Optional;
+
+TEST(ImageToInteger, ReadsMostSignificantFirstWithoutOverflow) {
+    const struct {
+        const char* hex;
+        bool is_signed;
+        qint64 value;
+    } cases[] = {
+        {"00000100", true, 256},         {"ffffffff", true, -1},
+        {"ffffffff", false, 4294967295}, {"80000000", true, -2147483648},
+        {"fffe", true, -2},              {"0100", false, 256},
+        {"80", true, -128},              {"80", false, 128},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = QByteArray::fromHex(c.hex);
+        EXPECT_THAT(Image_to_integer("\x55" + bytes, 1, int(bytes.size()), c.is_signed),
+                    Optional(c.value))
+            << c.hex;
+    }
+    EXPECT_EQ(Image_to_integer("\x01\x02", 1, 2, false), std::nullopt);
+    EXPECT_EQ(Image_to_integer("\x01\x02", -1, 1, false), std::nullopt);
+}
+
+TEST(NameReaders, TakeTheItemNumberFromItsPlaceInTheName) {
+    const struct {
+        int (*reader)(const QString&);
+        const char* name;
+        int number;
+    } cases[] = {
+        {Slot_letter_index, "pas trip", 1},        {Slot_letter_index, "paI trip", 1},
+        {Slot_letter_index, "paO trip", 1},        {Slot_letter_index, "paZ trip", 24},
+        {Slot_letter_index, "paP trip", 14},       {Slot_letter_index, "paJ trip", 9},
+        {Slot_letter_index, "paH trip", 8},        {Channel_index, "B3 input type", 9},
+        {Channel_index, "D6 input type", 24},      {Channel_index, "a1 input type", 1},
+        {Channel_index, "A", 0},                   {Designation_number, "trace 1 function", 1},
+        {Designation_number, "trace 12 function", 12},
+        {Designation_number, "event 1 high source", 1},
+        {Designation_number, "trend 7", 70},       {Designation_number, "trend", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.reader(c.name), c.number) << c.name;
+}
+
+TEST(NumberText, PutsThePointWhereThePlacesSay) {
+    using enum NumberStyle;
+    const struct {
+        qint64 raw;
+        Places places;
+        const char* text;
+    } cases[] = {
+        {1234, {2, fixed}, "12.34"}, {-5, {2, fixed}, "-0.05"},  {42, {0, fixed}, "42."},
+        {7, {0, two_digits}, "07"},  {45, {0, two_digits}, "45"}, {1250, {0, whole}, "1250"},
+        {5, {0, one_higher}, "6"},   {4294967295, {0, whole}, "4294967295"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportValues::Number_text(c.raw, c.places), c.text) << c.raw;
+}
+
+class ReportValuesOf : public testing::Test {
+protected:
+    /// The report's reading of `row` from the configuration as it stands.
+    static std::optional<QString> Text_of(Bench& bench, const TemplateRow& row) {
+        return ReportValues(bench.workspace, bench.workspace.Make_image()).Value_text(row);
+    }
+    static std::optional<QString> Text_of(Bench& bench, const QString& name) {
+        return Text_of(bench, bench.Parameter_named(name).row());
+    }
+    static int Places_of(Bench& bench, const char* name, const char* dpinfo) {
+        TemplateRow row{.name = name, .datatype = "d", .dpinfo = dpinfo};
+        return ReportValues(bench.workspace, bench.workspace.Make_image()).Places_of(row).count;
+    }
+};
+
+TEST_F(ReportValuesOf, DecimalPlacesComeFromTheRecordsThatTheDpinfoNames) {
+    Bench q420("Q420");
+    q420.Value("number of decimal places") = 3;
+    EXPECT_EQ(Places_of(q420, "setpoint high limit", "dpengpo"), 3);
+    q420.Value("alarm 2 type") = 5;
+    EXPECT_EQ(ReportValues(q420.workspace, q420.workspace.Make_image())
+                  .Places_of({.name = "alarm 2 trip value", .dpinfo = "al2dps"})
+                  .style,
+              NumberStyle::whole);
+
+    Bench to420("TO420");
+    to420.Value("alarm 3 type") = 5;
+    to420.Value("input 2 number of decimal places") = 2;
+    to420.Value("input 1 number of decimal places") = 0;
+    EXPECT_EQ(Places_of(to420, "alarm 3 trip value", "dptrip3"), 2);
+    EXPECT_EQ(Places_of(to420, "pen 1 range high", "dpeng1"), 0);
+
+    Bench bz630("BZ630");
+    RecorderStore& store = bz630.workspace.recorder_store();
+    store.electrical_decimal_places[9].value = 3;
+    store.engineering_decimal_places[1].value = 1;
+    store.engineering_decimal_places[4].value = 2;
+    store.maths_eng_dp[2].value = 3;
+    store.maths_const_dp[1].value = 2;
+    EXPECT_EQ(Places_of(bz630, "B3 electrical range high", "elec630"), 3);
+    store.process_alarm_source[9].value = 4;  // paJ
+    EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 2);
+    store.process_alarm_source[9].value = 26;  // maths block 2
+    EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 3);
+    store.process_alarm_source[9].value = 0;
+    EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 1);
+    store.trend_source[12].value = 26;
+    EXPECT_EQ(Places_of(bz630, "trend 12 range high", "dptrend"), 3);
+    EXPECT_EQ(Places_of(bz630, "maths constant 20", "dpconst"), 2);
+    store.Module_at('f').analog_output[2].source.value = 4;
+    EXPECT_EQ(Places_of(bz630, "module f analog o/p eng low 2", "mod630"), 2);
+    EXPECT_EQ(Places_of(bz630, "module f analog o/p other 2", "mod630"), 1);
+    EXPECT_EQ(Places_of(bz630, "A1 filter time", "no such keyword"), 0);
+
+    Bench tw420("TW420A");
+    RecorderStore& tw = tw420.workspace.recorder_store();
+    tw.process_alarm_source[3].value = 2;  // maths block 2 comes before the channels
+    tw.maths_eng_dp[2].value = 2;
+    EXPECT_EQ(Places_of(tw420, "paC trip", "triptw420"), 2);
+}
+
+TEST_F(ReportValuesOf, NumbersShowTheirSpecialWordsAtTheirLimits) {
+    Bench bench("Q420");
+    TemplateRow row = bench.Parameter_named("fixed setpoint 1").row();
+    row.exthi = "Infinite";
+    row.extlo = "Off";
+    const int high = row.limits.high;
+    bench.Value("fixed setpoint 1") = high;
+    EXPECT_THAT(Text_of(bench, row), Optional(QString("Infinite")));
+    row.limits.low = high;  // both limits met: the high one wins
+    EXPECT_THAT(Text_of(bench, row), Optional(QString("Infinite")));
+    row.limits.low = -100;
+    bench.Value("fixed setpoint 1") = high - 1;
+    EXPECT_THAT(Text_of(bench, row), Optional(QString::number(high - 1) + '.'));
+    bench.Value("fixed setpoint 1") = -100;
+    EXPECT_THAT(Text_of(bench, row), Optional(QString("Off")));
+}
+
+TEST_F(ReportValuesOf, OptionsTextsAndFramesReadTheirBytesAsTheInstrumentHoldsThem) {
+    Bench bz630("BZ630");
+    RecorderStore& store = bz630.workspace.recorder_store();
+    const TemplateRow& digital = bz630.Parameter_named("totalizer 1 dig source").row();
+    store.totalizer_dig_source[1].value = 200;
+    EXPECT_THAT(Text_of(bz630, digital), Optional(bz630.Parameter_named("totalizer 1 dig source")
+                                                      .option_list()
+                                                      ->texts.value(200)
+                                                      .shown));
+
+    // A frame's first source names a totaliser or a digital state by the frame's type.
+    store.frame_tp[1][3].Set(Tw630Frame::totaliser);
+    store.frame_sc1[1][3].value = 2;
+    EXPECT_THAT(Text_of(bz630, "frame 3 sc1 1"), Optional(QString("Totalizer T2")));
+    store.frame_sc1[1][3].value = 0;
+    EXPECT_THAT(Text_of(bz630, "frame 3 sc1 1"), Optional(QString("None")));
+    store.frame_tp[2][11].Set(Tw630Frame::digital);
+    store.frame_sc1[2][11].value = 150;
+    const QString state =
+        bz630.Parameter_named("event 1 high source").option_list()->texts.value(150).shown;
+    EXPECT_FALSE(state.isEmpty());
+    EXPECT_THAT(Text_of(bz630, "frame 11 sc1 2"), Optional(state));
+
+    store.channel_tag[1].text = "Oven \x81" "C";
+    EXPECT_THAT(Text_of(bz630, "A1 channel tag"), Optional(QString("Oven °C")));
+
+    Bench tw420("TW420A");
+    RecorderStore& tw = tw420.workspace.recorder_store();
+    tw.frame_tp[1][2].Set(Tw420Frame::totaliser);
+    tw.frame_analog_source[1][2].value = tw.frame_analog_source[1][2].limlo + 3;
+    EXPECT_THAT(Text_of(tw420, "frame 2 analog source 1"), Optional(QString("Totalizer T4")));
+    tw.channel_tag[1].text = "\x81" "F";
+    EXPECT_THAT(Text_of(tw420, "A1 channel tag"), Optional(QString("°F")));
+}
+
+TEST_F(ReportValuesOf, AValueOutsideTheImageIsNone) {
+    Bench bench("Q420");
+    TemplateRow row = bench.Parameter_named("fixed setpoint 1").row();
+    row.modaddr = bench.workspace.model().bounds.image_bound;
+    EXPECT_EQ(Text_of(bench, row), std::nullopt);
+    row.datatype = "t";
+    EXPECT_EQ(Text_of(bench, row), std::nullopt);
+    row.datatype = "x";
+    EXPECT_THAT(Text_of(bench, row), Optional(QString()));
+}
+
+TEST_F(ReportValuesOf, MilliampereRangesAreUnsigned) {
+    Bench bench("BZ630");
+    MemoryImage image = bench.workspace.Make_image();
+    image[0] = '\xff';
+    image[1] = '\xff';
+    const TemplateRow row{.name = "module e analog o/p ma high 1", .datatype = "d", .numbytes = 2,
+                          .modaddr = 0, .is_signed = true};
+    EXPECT_THAT(ReportValues(bench.workspace, image).Value_text(row), Optional(QString("65535")));
+}
+
+}  // namespace
+}  // namespace quillon
