@@ -154,7 +154,7 @@ void ReportBuilder::Append_line(const QString& label, const QString& value) {
 
 void ReportBuilder::Append_digital_inputs(const QString& label) {
     text_ += T(label) + line_end;
-    const int uses = workspace_.small_store().digital_input_functions.value;
+    const int uses = values_.Value_named(label);
     const bool known = uses >= 0 && uses < int(std::size(digital_input_uses));
     for (int input = 0; input < int(std::size(digital_input_sources)); ++input)
         text_ += T(digital_input_sources[input]) + to_value +
