@@ -47,8 +47,9 @@ void Tw630_channels(const RecorderStore& store, const QString& name, ReportLine&
     constexpr Limits counted_codes{0, 6};
     const int code = store.channel_count_code.value;
     const int fitted = counted_codes.Admit(code) ? 3 * (code + 1) : 24;
-    const int channel = static_cast<int>(QStringLiteral("ABCD").indexOf(name[0])) * channels_per_letter +
-                        Channel_digit(name);
+    const int channel =
+        static_cast<int>(QStringLiteral("ABCD").indexOf(name[0])) * channels_per_letter +
+        Channel_digit(name);
     if (channel > fitted)
         line.printed = false;
 }
@@ -124,7 +125,8 @@ void Tw420_modules(const RecorderStore& store, const QString& name, ReportLine& 
     line.printed = false;
     if (name.startsWith("block")) {
         // The block check belongs to the ASCII protocol of the serial module in position F.
-        line.printed = store.Module_at('f').type.Is(serial) && store.serial_type.Is(SerialType::ascii);
+        line.printed =
+            store.Module_at('f').type.Is(serial) && store.serial_type.Is(SerialType::ascii);
         return;
     }
     const ModuleRow row = Module_row(name);
@@ -146,8 +148,8 @@ void Tw420_modules(const RecorderStore& store, const QString& name, ReportLine& 
     } else if (type.Is(relays_and_analog)) {
         // Relays 1 and 2, and analog output 3.
         const bool first_two = output && row.rest.size() == 13 && Number_at(row.rest, 12) <= 2;
-        const bool third_output = !row.short_form && row.rest.startsWith("analog o/p") &&
-                                  row.rest.endsWith(" 3");
+        const bool third_output =
+            !row.short_form && row.rest.startsWith("analog o/p") && row.rest.endsWith(" 3");
         line.printed = type_row || first_two || third_output;
         if (first_two)
             relabel_relays();
@@ -161,7 +163,8 @@ void Tw420_modules(const RecorderStore& store, const QString& name, ReportLine& 
 // Memory card: only the logged channels.
 
 void Memory_card(const RecorderStore& store, const QString& name, ReportLine& line) {
-    line.printed = !name.startsWith("mem chan src") || Number_at(name, 13) <= store.mem_channels.value;
+    line.printed =
+        !name.startsWith("mem chan src") || Number_at(name, 13) <= store.mem_channels.value;
 }
 
 // Frames: the items that the frame's type uses, captioned by page and frame.
@@ -233,11 +236,12 @@ void Tw420_frames(const RecorderStore& store, const QString& name, ReportLine& l
     const int type = Frame_type(store, frame);
     line.printed = type >= 0 && type < int(tw420_frame_uses.size()) &&
                    tw420_frame_uses[type].contains(frame.item);
-    const QString caption = frame.item == "tp"                      ? "type"
-                            : frame.item == "lower line type"        ? (type == int(pen_values) ? "pen values" : "lower line")
-                            : type == int(totaliser)                 ? "totaliser"
-                            : frame.item.endsWith("source")          ? "source"
-                                                                     : "";
+    const QString caption = frame.item == "tp" ? "type"
+                            : frame.item == "lower line type"
+                                ? (type == int(pen_values) ? "pen values" : "lower line")
+                            : type == int(totaliser)        ? "totaliser"
+                            : frame.item.endsWith("source") ? "source"
+                                                            : "";
     Caption_frame(frame, caption, line);
 }
 
@@ -352,8 +356,12 @@ const MathsUses& Tw630_maths_uses(int function) {
         own.insert(own.begin(), shared.begin(), shared.end());
         return own;
     };
-    static const MathsUses mass_flow = with({{"mass ref"}, {"mass ref dp"}, {"mass pres ref dp"},
-                                             {"mass scale"}, {"mass scale dp"}, {"pres ref"},
+    static const MathsUses mass_flow = with({{"mass ref"},
+                                             {"mass ref dp"},
+                                             {"mass pres ref dp"},
+                                             {"mass scale"},
+                                             {"mass scale dp"},
+                                             {"pres ref"},
                                              {"operand 1", " input A source"},
                                              {"operand 2", " temp source"},
                                              {"operand 3", " pressure source"}});
@@ -409,7 +417,9 @@ void Tw420_maths(const RecorderStore& store, const QString& name, ReportLine& li
         return;  // the constants, which no TW420 block reads
     const int function = store.maths_function[block].value;
     const QString part = name.sliced(8);
-    const auto caption = [&](const char* text) { line.label = QString("Maths %1").arg(block) + text; };
+    const auto caption = [&](const char* text) {
+        line.label = QString("Maths %1").arg(block) + text;
+    };
     const auto& inputs = store.tw420_maths_input[block];
     const bool range_row = part.startsWith("display") || part == "units" || part == "tag";
 

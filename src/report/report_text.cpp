@@ -109,15 +109,18 @@ QString ReportBuilder::Build() {
 
     const qsizetype groups = Groups_reported(workspace_);
     for (qsizetype group = 0; group < groups; ++group) {
-        const bool included = trailer.report_summary_only ||
-                              (group < trailer.group_include.size() && trailer.group_include[group]);
+        const bool included =
+            trailer.report_summary_only ||
+            (group < trailer.group_include.size() && trailer.group_include[group]);
         if (included)
-            Append_group(database.group_names[group], rows_of_group.value(database.group_names[group].toLower()));
+            Append_group(database.group_names[group],
+                         rows_of_group.value(database.group_names[group].toLower()));
     }
     return text_;
 }
 
-void ReportBuilder::Append_group(const QString& group, const std::vector<const TemplateRow*>& rows) {
+void ReportBuilder::Append_group(const QString& group,
+                                 const std::vector<const TemplateRow*>& rows) {
     text_ += QString(line_end) + style_heading + T(group) + line_end + style_standard;
     for (const TemplateRow* row : rows)
         Append_row(*row);
@@ -181,7 +184,8 @@ std::optional<int> ReportBuilder::Places_from_page(const QString& name) const {
         return std::nullopt;
     const QString part = name.mid(8);
     for (int input = 1; input <= 3; ++input) {
-        if (block <= tw420_maths_blocks && part == QString("constant %1").arg(QChar('a' + input - 1)))
+        if (block <= tw420_maths_blocks &&
+            part == QString("constant %1").arg(QChar('a' + input - 1)))
             return store.tw420_maths_input[block][input].constant_dp.value;
     }
     if (part.startsWith("scaling const/"))
@@ -205,8 +209,9 @@ std::optional<QString> ReportBuilder::Count_from_digits(const QString& name, QSt
     if (!store.tot_preset_dp.Has(totaliser))
         return std::nullopt;
     label = QString("tot %1 %2").arg(totaliser).arg(count);
-    return Count_text(preset ? store.tot_preset_digits[totaliser] : store.tot_predet_digits[totaliser],
-                      store.tot_preset_dp[totaliser].value);
+    return Count_text(
+        preset ? store.tot_preset_digits[totaliser] : store.tot_predet_digits[totaliser],
+        store.tot_preset_dp[totaliser].value);
 }
 
 }  // namespace

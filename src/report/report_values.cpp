@@ -15,12 +15,16 @@ constexpr int time_average = static_cast<int>(Tw630Maths::time_average);
 constexpr int alarm_shown_whole = 5;
 constexpr int alarm_of_input_2 = 4;
 
-using PlacesRule = Places (*)(const ReportValues& values, const TemplateRow& row, int number);
+/// `record` names the row that the rule reads, if any: "%1" in it is the keyword's number, or
+/// else the item number of the row's name.
+using PlacesRule = Places (*)(const ReportValues& values, const TemplateRow& row,
+                              const QString& record);
 
 /// A dpinfo keyword. Where it holds "%1", it stands for each of the numbers `first` to `last`.
 struct PlacesKeyword {
     const char* keyword;
     PlacesRule rule;
+    const char* record = "";
     int first = 0;
     int last = 0;
 };
@@ -29,24 +33,13 @@ Places Fixed(int places) {
     return {places, NumberStyle::fixed};
 }
 
-/// The item number that the name's second word holds, as in "tot 3 count rate".
-int Second_word_number(const QString& name) {
-    return name.section(' ', 1, 1).toInt();
+/// The row's record with the item number of the row's name, as in "tot 3 count rate".
+QString Of_item(const QString& record, const TemplateRow& row) {
+    return record.contains("%1") ? record.arg(row.name.section(' ', 1, 1).toInt()) : record;
 }
 
 const RecorderStore& Recorder(const ReportValues& values) {
     return values.workspace().recorder_store();
-}
-
-const ControllerStore& Controller(const ReportValues& values) {
-    return values.workspace().controller_store();
-}
-
-int Channel_places(const NumParam& (*places_of)(const RecorderStore&, int), const ReportValues& values,
-                   const TemplateRow& row) {
-    const int channel = Channel_index(row.name);
-    return places_of(Recorder(values), RecorderStore::PerChannel<NumParam>::Has(channel) ? channel : 1)
-        .value;
 }
 
 /// The places of a signal that an option list selects; those of channel 1 when it selects none.
@@ -61,8 +54,94 @@ EnumParam Option_named(const ReportValues& values, const QString& name) {
     return record;
 }
 
-// Rule M: the outputs whose range follows their source.
-Places Module_output_places(const ReportValues& values, const TemplateRow& row) {
+template <typename Item>
+int Or_first(const RecorderStore::PerChannel<Item>&, int number) {
+    return RecorderStore::PerChannel<Item>::Has(number) ? number : 1;
+}
+
+// Fixed places, and those of the model as a whole.
+
+template <int places>
+Places Constant_places(const ReportValues&, const TemplateRow&, const QString&) {
+    return Fixed(places);
+}
+
+template <NumberStyle style>
+Places Unscaled(const ReportValues&, const TemplateRow&, const QString&) {
+    return {0, style};
+}
+
+Places Model_places(const ReportValues& values, const TemplateRow&, const QString&) {
+    return Fixed(values.decimal_places());
+}
+
+Places One_more_place(const ReportValues& values, const TemplateRow&, const QString&) {
+    return Fixed(std::min(values.decimal_places() + 1, most_places));
+}
+
+Places Totaliser_places(const ReportValues& values, const TemplateRow&, const QString&) {
+    const int places = values.totaliser_decimal_places();
+    return places < 0 ? Places{0, NumberStyle::whole} : Fixed(places);
+}
+
+// The places that another row holds.
+
+Places Row_places(const ReportValues& values, const TemplateRow& row, const QString& record) {
+    return Fixed(values.Value_named(Of_item(record, row)));
+}
+
+Places Input_places(const ReportValues& values, const TemplateRow& row, const QString& record) {
+    if (values.model().Is(ModelIndex::to420))
+        return Row_places(
+            values, row,
+            QString(record).replace("eng ", "input ").replace(" dp", " number of decimal places"));
+    return Row_places(values, row, record);
+}
+
+Places Count_point_places(const ReportValues& values, const TemplateRow& row,
+                          const QString& record) {
+    return Fixed(Count_places(values.Value_named(Of_item(record, row))));
+}
+
+Places Mass_scale_places(const ReportValues& values, const TemplateRow& row,
+                         const QString& record) {
+    const QString function = Of_item("maths %1 function", row);
+    return values.Value_named(function) == time_average ? Fixed(0)
+                                                        : Row_places(values, row, record);
+}
+
+// By an alarm's type.
+
+Places Trip_places(const ReportValues& values, const TemplateRow&, const QString& record) {
+    const int input = values.Value_named(record) > alarm_of_input_2 ? 2 : 1;
+    return Fixed(values.Value_named(QString("input %1 number of decimal places").arg(input)));
+}
+
+Places Trip_or_whole(const ReportValues& values, const TemplateRow& row, const QString& record) {
+    if (values.Value_named(record) == alarm_shown_whole)
+        return {0, NumberStyle::whole};
+    return Model_places(values, row, record);
+}
+
+// A recorder's channels, and the signals that its records select.
+
+Places Electrical_places(const ReportValues& values, const TemplateRow& row, const QString&) {
+    const auto& places = Recorder(values).electrical_decimal_places;
+    return Fixed(places[Or_first(places, Channel_index(row.name))].value);
+}
+
+Places Engineering_places(const ReportValues& values, const TemplateRow& row, const QString&) {
+    const auto& places = Recorder(values).engineering_decimal_places;
+    return Fixed(places[Or_first(places, Channel_index(row.name))].value);
+}
+
+Places Alarm_source_places(const ReportValues& values, const TemplateRow& row, const QString&) {
+    return Source_places(values,
+                         Recorder(values).process_alarm_source[Slot_letter_index(row.name)]);
+}
+
+// The outputs whose range follows their source. Any other row takes channel 1's places.
+Places Module_output_places(const ReportValues& values, const TemplateRow& row, const QString&) {
     const RecorderStore& store = Recorder(values);
     for (const char* range : {"eng high", "eng low"}) {
         for (const char position : {'e', 'f', 'g'}) {
@@ -70,104 +149,97 @@ Places Module_output_places(const ReportValues& values, const TemplateRow& row) 
                 const QString name =
                     QString("module %1 analog o/p %2 %3").arg(position).arg(range).arg(output);
                 if (row.name.startsWith(name))
-                    return Source_places(values, store.Module_at(position).analog_output[output].source);
+                    return Source_places(values,
+                                         store.Module_at(position).analog_output[output].source);
             }
         }
     }
     return Fixed(store.engineering_decimal_places[1].value);
 }
 
-// clang-format off
-const PlacesKeyword places_keywords[] = {
-    {"time",   [](auto&, auto&, int) { return Places{0, NumberStyle::two_digits}; }},
-    {"zero",   [](auto&, auto&, int) { return Places{0, NumberStyle::whole}; }},
-    {"one",    [](auto&, auto&, int) { return Fixed(1); }},
-    {"two",    [](auto&, auto&, int) { return Fixed(2); }},
-    {"three",  [](auto&, auto&, int) { return Fixed(3); }},
-    {"plusone",[](auto&, auto&, int) { return Places{0, NumberStyle::one_higher}; }},
-    {"dpeng",  [](const ReportValues& v, auto&, int) { return Fixed(v.decimal_places()); }},
-    {"dpelec", [](const ReportValues& v, auto&, int) { return Fixed(v.decimal_places()); }},
-    {"dptrip", [](const ReportValues& v, auto&, int) { return Fixed(v.decimal_places()); }},
-    {"dpengpo", [](const ReportValues& v, auto&, int) {
-        return Fixed(std::min(v.decimal_places() + 1, most_places)); }},
-    {"dptot", [](const ReportValues& v, auto&, int) {
-        const int places = v.totaliser_decimal_places();
-        return places < 0 ? Places{0, NumberStyle::whole} : Fixed(places); }},
-    {"dptrip%1", [](const ReportValues& v, auto&, int n) {
-        const int input = v.Value_named(QString("alarm %1 type").arg(n)) > alarm_of_input_2 ? 2 : 1;
-        return Fixed(v.Value_named(QString("input %1 number of decimal places").arg(input))); }, 1, 4},
-    {"al%1dps", [](const ReportValues& v, auto&, int n) {
-        return v.Value_named(QString("alarm %1 type").arg(n)) == alarm_shown_whole
-                   ? Places{0, NumberStyle::whole} : Fixed(v.decimal_places()); }, 1, 3},
+Places Trend_places(const ReportValues& values, const TemplateRow& row, const QString&) {
+    const int trend = Designation_number(row.name);
+    const auto& sources = Recorder(values).trend_source;
+    return sources.Has(trend) ? Source_places(values, sources[trend])
+                              : Fixed(Recorder(values).engineering_decimal_places[1].value);
+}
 
-    // Recorders
-    {"elec630", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Fixed(Channel_places([](const RecorderStore& s, int c) -> const NumParam& {
-            return s.electrical_decimal_places[c]; }, v, row)); }},
-    {"eng630", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Fixed(Channel_places([](const RecorderStore& s, int c) -> const NumParam& {
-            return s.engineering_decimal_places[c]; }, v, row)); }},
-    {"trip630", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Source_places(v, Recorder(v).process_alarm_source[Slot_letter_index(row.name)]); }},
-    {"triptw420", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Source_places(v, Recorder(v).process_alarm_source[Slot_letter_index(row.name)]); }},
-    {"mod630", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Module_output_places(v, row); }},
-    {"dptrend", [](const ReportValues& v, const TemplateRow& row, int) {
-        const int trend = Designation_number(row.name);
-        const auto& sources = Recorder(v).trend_source;
-        return sources.Has(trend) ? Source_places(v, sources[trend])
-                                  : Fixed(Recorder(v).engineering_decimal_places[1].value); }},
-    {"dpconst", [](const ReportValues& v, const TemplateRow& row, int) {
-        const auto& places = Recorder(v).maths_const_dp;
-        const int constant = row.name.section(' ', 2, 2).toInt();
-        return Fixed(places[places.Has(constant) ? constant : 1].value); }},
-    {"dpmaths", [](const ReportValues& v, const TemplateRow& row, int) {
-        const auto& places = Recorder(v).maths_eng_dp;
-        const int block = row.name.size() > 6 ? row.name[6].digitValue() : 0;
-        return Fixed(places[places.Has(block) ? block : 1].value); }},
-    {"dpscale", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Fixed(v.Value_named(QString("scale %1 engineering dp").arg(Second_word_number(row.name)))); }},
-    {"dprate", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Fixed(v.Value_named(QString("tot %1 count rate dp").arg(Second_word_number(row.name)))); }},
-    {"dpcount", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Fixed(Count_places(v.Value_named(QString("tot %1 preset dp").arg(Second_word_number(row.name))))); }},
-    {"dpmassscale", [](const ReportValues& v, const TemplateRow& row, int) {
-        const int block = Second_word_number(row.name);
-        if (v.Value_named(QString("maths %1 function").arg(block)) == time_average)
-            return Fixed(0);
-        return Fixed(v.Value_named(QString("maths %1 mass scale const dp").arg(block))); }},
-    {"dpmassref", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Fixed(v.Value_named(QString("maths %1 mass ref dp").arg(Second_word_number(row.name)))); }},
+Places Constant_record_places(const ReportValues& values, const TemplateRow& row, const QString&) {
+    const auto& places = Recorder(values).maths_const_dp;
+    const int constant = row.name.section(' ', 2, 2).toInt();
+    return Fixed(places[places.Has(constant) ? constant : 1].value);
+}
 
-    // Controllers
-    {"dpelec%1", [](const ReportValues& v, auto&, int n) {
-        return Fixed(v.Value_named(QString("elec %1 dp").arg(n))); }, 1, 3},
-    {"dpeng%1", [](const ReportValues& v, auto&, int n) {
-        const bool two_pens = v.model().Is(ModelIndex::to420);
-        return Fixed(v.Value_named(QString(two_pens ? "input %1 number of decimal places" : "eng %1 dp").arg(n))); }, 1, 3},
-    {"mkdp%1", [](const ReportValues& v, auto&, int n) {
-        return Fixed(v.Value_named(QString("maths constant %1 dp").arg(n))); }, 1, 8},
-    {"dpmb%1", [](const ReportValues& v, auto&, int n) {
-        return Fixed(v.Value_named(QString("maths block %1 eng dp").arg(n))); }, 1, 4},
-    {"860aldps%1", [](const ReportValues& v, auto&, int n) {
-        return Fixed(Alarm_type_decimal_places(Controller(v), Option_named(v, QString("alarm %1 type").arg(n)))); }, 1, 8},
-    {"pvdps", [](const ReportValues& v, auto&, int) {
-        return Fixed(Follow_source_decimal_places(Controller(v), Option_named(v, "process variable 1 source"))); }},
-    {"pv2dps", [](const ReportValues& v, auto&, int) {
-        return Fixed(Follow_source_decimal_places(Controller(v), Option_named(v, "process variable 2 source"))); }},
-    {"anoutdp%1", [](const ReportValues& v, auto&, int n) {
-        return Fixed(Follow_source_decimal_places(Controller(v), Option_named(v, QString("analog output %1 source").arg(n)))); }, 1, 2},
-    {"rb%1dps", [](const ReportValues& v, auto&, int n) {
-        return Fixed(Follow_source_decimal_places(Controller(v), Option_named(v, QString("ratio/bias block %1 source").arg(n)))); }, 1, 2},
-    {"rrdps", [](const ReportValues& v, const TemplateRow& row, int) {
-        return Fixed(Segment_decimal_places(Controller(v), row.name.mid(8, 2).trimmed().toInt())); }},
+Places Block_places(const ReportValues& values, const TemplateRow& row, const QString&) {
+    const auto& places = Recorder(values).maths_eng_dp;
+    const int block = row.name.size() > 6 ? row.name[6].digitValue() : 0;
+    return Fixed(places[places.Has(block) ? block : 1].value);
+}
+
+// A controller's signals.
+
+Places Alarm_type_places(const ReportValues& values, const TemplateRow&, const QString& record) {
+    const ControllerStore& store = values.workspace().controller_store();
+    return Fixed(Alarm_type_decimal_places(store, Option_named(values, record)));
+}
+
+Places Followed_source_places(const ReportValues& values, const TemplateRow&,
+                              const QString& record) {
+    const ControllerStore& store = values.workspace().controller_store();
+    return Fixed(Follow_source_decimal_places(store, Option_named(values, record)));
+}
+
+Places Segment_places(const ReportValues& values, const TemplateRow& row, const QString&) {
+    const int segment = row.name.mid(8, 2).trimmed().toInt();
+    return Fixed(Segment_decimal_places(values.workspace().controller_store(), segment));
+}
+
+using enum NumberStyle;
+
+constexpr PlacesKeyword places_keywords[] = {
+    {"time", Unscaled<two_digits>},
+    {"zero", Unscaled<whole>},
+    {"plusone", Unscaled<one_higher>},
+    {"one", Constant_places<1>},
+    {"two", Constant_places<2>},
+    {"three", Constant_places<3>},
+    {"dpeng", Model_places},
+    {"dpelec", Model_places},
+    {"dptrip", Model_places},
+    {"dpengpo", One_more_place},
+    {"dptot", Totaliser_places},
+    {"dptrip%1", Trip_places, "alarm %1 type", 1, 4},
+    {"al%1dps", Trip_or_whole, "alarm %1 type", 1, 3},
+
+    {"elec630", Electrical_places},
+    {"eng630", Engineering_places},
+    {"trip630", Alarm_source_places},
+    {"triptw420", Alarm_source_places},
+    {"mod630", Module_output_places},
+    {"dptrend", Trend_places},
+    {"dpconst", Constant_record_places},
+    {"dpmaths", Block_places},
+    {"dpscale", Row_places, "scale %1 engineering dp"},
+    {"dprate", Row_places, "tot %1 count rate dp"},
+    {"dpcount", Count_point_places, "tot %1 preset dp"},
+    {"dpmassscale", Mass_scale_places, "maths %1 mass scale const dp"},
+    {"dpmassref", Row_places, "maths %1 mass ref dp"},
+
+    {"dpelec%1", Row_places, "elec %1 dp", 1, 3},
+    {"dpeng%1", Input_places, "eng %1 dp", 1, 3},
+    {"mkdp%1", Row_places, "maths constant %1 dp", 1, 8},
+    {"dpmb%1", Row_places, "maths block %1 eng dp", 1, 4},
+    {"860aldps%1", Alarm_type_places, "alarm %1 type", 1, 8},
+    {"pvdps", Followed_source_places, "process variable 1 source"},
+    {"pv2dps", Followed_source_places, "process variable 2 source"},
+    {"anoutdp%1", Followed_source_places, "analog output %1 source", 1, 2},
+    {"rb%1dps", Followed_source_places, "ratio/bias block %1 source", 1, 2},
+    {"rrdps", Segment_places},
 };
-// clang-format on
 
 struct KnownKeyword {
     PlacesRule rule;
-    int number;
+    QString record;
 };
 
 const QHash<QString, KnownKeyword>& Known_keywords() {
@@ -175,8 +247,11 @@ const QHash<QString, KnownKeyword>& Known_keywords() {
         QHash<QString, KnownKeyword> keywords;
         for (const PlacesKeyword& entry : places_keywords) {
             const QString keyword(entry.keyword);
-            for (int number = entry.first; number <= entry.last; ++number)
-                keywords.insert(entry.first ? keyword.arg(number) : keyword, {entry.rule, number});
+            const QString record(entry.record);
+            if (entry.first == 0)
+                keywords.insert(keyword, {entry.rule, record});
+            for (int number = entry.first; entry.first && number <= entry.last; ++number)
+                keywords.insert(keyword.arg(number), {entry.rule, record.arg(number)});
         }
         return keywords;
     }();
@@ -217,7 +292,8 @@ int ReportValues::Value_named(const QString& name) const {
     const TemplateRow* row = rows_by_name_.value(name.toLower());
     if (!row)
         return 0;
-    return static_cast<int>(Image_to_integer(image_, row->modaddr, row->numbytes, true).value_or(0));
+    return static_cast<int>(
+        Image_to_integer(image_, row->modaddr, row->numbytes, true).value_or(0));
 }
 
 std::optional<QString> ReportValues::Value_text(const TemplateRow& row) const {
@@ -240,7 +316,8 @@ std::optional<QString> ReportValues::Option_text(const TemplateRow& row) const {
     const auto raw = Image_to_integer(image_, row.modaddr, row.numbytes, false);
     if (!raw)
         return std::nullopt;
-    const OptionList texts = workspace_.configuration().database().option_lists.value(row.enumindex);
+    const OptionList texts =
+        workspace_.configuration().database().option_lists.value(row.enumindex);
     const auto text = texts.constFind(static_cast<int>(*raw));
     return text == texts.cend() ? workspace_.Translate_text("Out of range") : text->shown;
 }
@@ -253,8 +330,7 @@ std::optional<QString> ReportValues::Frame_text(const TemplateRow& row) const {
     const EnumParam& type = store.frame_tp[frame.page][frame.frame];
 
     if (model().Is(ModelIndex::tw420)) {
-        if (frame.item == "analog source" && type.Is(Tw420Frame::totaliser))
-        {
+        if (frame.item == "analog source" && type.Is(Tw420Frame::totaliser)) {
             const EnumParam& source = store.frame_analog_source[frame.page][frame.frame];
             return Totaliser_name(source, source.limlo);
         }
@@ -280,8 +356,9 @@ std::optional<QString> ReportValues::Frame_text(const TemplateRow& row) const {
 
 std::optional<qint64> ReportValues::Raw_value(const TemplateRow& row) const {
     // Milliampere ranges and the BZ630's scales use the top bit for their magnitude.
-    const bool unsigned_range = row.name.mid(20, 2) == "ma" ||
-                                (model().Is(ModelIndex::bz630) && row.name.left(5).toLower() == "scale");
+    const bool unsigned_range =
+        row.name.mid(20, 2) == "ma" ||
+        (model().Is(ModelIndex::bz630) && row.name.left(5).toLower() == "scale");
     const bool is_signed = !unsigned_range && (row.numbytes > 1 || row.is_signed);
     return Image_to_integer(image_, row.modaddr, row.numbytes, is_signed);
 }
@@ -303,7 +380,7 @@ Places ReportValues::Places_of(const TemplateRow& row) const {
     const auto known = Known_keywords().constFind(row.dpinfo);
     if (known == Known_keywords().cend())
         return {0, NumberStyle::whole};
-    return known->rule(*this, row, known->number);
+    return known->rule(*this, row, known->record);
 }
 
 QString ReportValues::Number_text(qint64 raw, Places places) {
@@ -324,7 +401,8 @@ QString ReportValues::Text_value(const TemplateRow& row) const {
     if (row.modaddr < 0 || row.modaddr > image_.size() - row.numbytes)
         throw Error("Subscript out of range");
     const QByteArray bytes = image_.sliced(row.modaddr, row.numbytes);
-    return model().family == Family::recorder ? From_instrument_text(bytes) : QString::fromLatin1(bytes);
+    return model().family == Family::recorder ? From_instrument_text(bytes)
+                                              : QString::fromLatin1(bytes);
 }
 
 }  // namespace quillon

@@ -70,9 +70,17 @@ const Case cases[] = {
     {"TW420A", Module('c', 3), "module c analog o/p ma high 3", true},
     {"TW420A", Module('d', 7), "module d option type", true},
     {"TW420A", Module('f', 5), "module f serial baud rate", true},
-    {"TW420A", [](auto& s) { s.Module_at('f').type.value = 5; s.serial_type.value = 0; },
+    {"TW420A",
+     [](auto& s) {
+         s.Module_at('f').type.value = 5;
+         s.serial_type.value = 0;
+     },
      "block check character", true},
-    {"TW420A", [](auto& s) { s.Module_at('f').type.value = 5; s.serial_type.value = 1; },
+    {"TW420A",
+     [](auto& s) {
+         s.Module_at('f').type.value = 5;
+         s.serial_type.value = 1;
+     },
      "block check character", false},
     {"TW420A", Module('e', 4), "module e relay 1 source", false},
     {"BX630", Module('g', 5), "module g serial baud rate", true},
@@ -182,10 +190,10 @@ const Case cases[] = {
          s.logic_element[10][3].value = end_element;
      },
      "logic 10 element 2", true},
-    {"TW420A", [](auto& s) { s.logic_element[10][3].value = end_element; },
-     "logic 10 element 3", false},
-    {"TW420A", [](auto& s) { s.logic_element[10][3].value = end_element; },
-     "logic 10 element 4", false},
+    {"TW420A", [](auto& s) { s.logic_element[10][3].value = end_element; }, "logic 10 element 3",
+     false},
+    {"TW420A", [](auto& s) { s.logic_element[10][3].value = end_element; }, "logic 10 element 4",
+     false},
 };
 
 TEST(RecorderLineFilters, KeepTheLinesThatTheConfigurationUses) {

@@ -74,7 +74,8 @@ TEST(ReportText, ShowsTheOptionBoardsGroupOnlyWithThatBoard) {
     for (const auto& c : cases) {
         Report report(c.model);
         report.workspace.small_store().option_board.value = c.board;
-        const std::string last = report.workspace.configuration().database().group_names.last().toStdString();
+        const std::string last =
+            report.workspace.configuration().database().group_names.last().toStdString();
         EXPECT_EQ(report.Text().find(" #l " + last + " #n ") != std::string::npos, c.shown)
             << c.model << " with board " << c.board;
     }
@@ -83,9 +84,10 @@ TEST(ReportText, ShowsTheOptionBoardsGroupOnlyWithThatBoard) {
 TEST(ReportText, NamesTheSourceOfEachTo420DigitalInput) {
     Report report("TO420");
     report.workspace.small_store().digital_input_functions.value = 5;
-    EXPECT_THAT(report.Text(), HasSubstr(" #s digital input functions #n Alarm Ack Source #t None #n "
-                                         "Chart Fast Source #t Digital Input 1 #n "
-                                         "Chart Stop Source #t Digital Input 2 #n "));
+    EXPECT_THAT(report.Text(),
+                HasSubstr(" #s digital input functions #n Alarm Ack Source #t None #n "
+                          "Chart Fast Source #t Digital Input 1 #n "
+                          "Chart Stop Source #t Digital Input 2 #n "));
     report.workspace.small_store().digital_input_functions.value = 9;
     EXPECT_THAT(report.Text(), HasSubstr("Alarm Ack Source #t  #n Chart Fast Source #t  #n "));
 }

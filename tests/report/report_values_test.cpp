@@ -1,7 +1,7 @@
 // Reading values and their decimal places out of the memory image.
 
-#include "report/image_values.h"
 #include "report/report_values.h"
+#include "report/image_values.h"
 #include "store/recorder_codes.h"
 #include "support/bench.h"
 
@@ -16,10 +16,14 @@ TEST(ImageToInteger, ReadsMostSignificantFirstWithoutOverflow) {
         bool is_signed;
         qint64 value;
     } cases[] = {
-        {"00000100", true, 256},         {"ffffffff", true, -1},
-        {"ffffffff", false, 4294967295}, {"80000000", true, -2147483648},
-        {"fffe", true, -2},              {"0100", false, 256},
-        {"80", true, -128},              {"80", false, 128},
+        {"00000100", true, 256},
+        {"ffffffff", true, -1},
+        {"ffffffff", false, 4294967295},
+        {"80000000", true, -2147483648},
+        {"fffe", true, -2},
+        {"0100", false, 256},
+        {"80", true, -128},
+        {"80", false, 128},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = QByteArray::fromHex(c.hex);
@@ -37,15 +41,22 @@ TEST(NameReaders, TakeTheItemNumberFromItsPlaceInTheName) {
         const char* name;
         int number;
     } cases[] = {
-        {Slot_letter_index, "pas trip", 1},        {Slot_letter_index, "paI trip", 1},
-        {Slot_letter_index, "paO trip", 1},        {Slot_letter_index, "paZ trip", 24},
-        {Slot_letter_index, "paP trip", 14},       {Slot_letter_index, "paJ trip", 9},
-        {Slot_letter_index, "paH trip", 8},        {Channel_index, "B3 input type", 9},
-        {Channel_index, "D6 input type", 24},      {Channel_index, "a1 input type", 1},
-        {Channel_index, "A", 0},                   {Designation_number, "trace 1 function", 1},
+        {Slot_letter_index, "pas trip", 1},
+        {Slot_letter_index, "paI trip", 1},
+        {Slot_letter_index, "paO trip", 1},
+        {Slot_letter_index, "paZ trip", 24},
+        {Slot_letter_index, "paP trip", 14},
+        {Slot_letter_index, "paJ trip", 9},
+        {Slot_letter_index, "paH trip", 8},
+        {Channel_index, "B3 input type", 9},
+        {Channel_index, "D6 input type", 24},
+        {Channel_index, "a1 input type", 1},
+        {Channel_index, "A", 0},
+        {Designation_number, "trace 1 function", 1},
         {Designation_number, "trace 12 function", 12},
         {Designation_number, "event 1 high source", 1},
-        {Designation_number, "trend 7", 70},       {Designation_number, "trend", 0},
+        {Designation_number, "trend 7", 70},
+        {Designation_number, "trend", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.reader(c.name), c.number) << c.name;
@@ -58,8 +69,9 @@ TEST(NumberText, PutsThePointWhereThePlacesSay) {
         Places places;
         const char* text;
     } cases[] = {
-        {1234, {2, fixed}, "12.34"}, {-5, {2, fixed}, "-0.05"},  {42, {0, fixed}, "42."},
-        {7, {0, two_digits}, "07"},  {45, {0, two_digits}, "45"}, {1250, {0, whole}, "1250"},
+        {1234, {2, fixed}, "12.34"}, {-5, {2, fixed}, "-0.05"},
+        {42, {0, fixed}, "42."},     {7, {0, two_digits}, "07"},
+        {45, {0, two_digits}, "45"}, {1250, {0, whole}, "1250"},
         {5, {0, one_higher}, "6"},   {4294967295, {0, whole}, "4294967295"},
     };
     for (const auto& c : cases)
@@ -149,10 +161,10 @@ TEST_F(ReportValuesOf, OptionsTextsAndFramesReadTheirBytesAsTheInstrumentHoldsTh
     RecorderStore& store = bz630.workspace.recorder_store();
     const TemplateRow& digital = bz630.Parameter_named("totalizer 1 dig source").row();
     store.totalizer_dig_source[1].value = 200;
-    EXPECT_THAT(Text_of(bz630, digital), Optional(bz630.Parameter_named("totalizer 1 dig source")
-                                                      .option_list()
-                                                      ->texts.value(200)
-                                                      .shown));
+    EXPECT_THAT(
+        Text_of(bz630, digital),
+        Optional(
+            bz630.Parameter_named("totalizer 1 dig source").option_list()->texts.value(200).shown));
 
     // A frame's first source names a totaliser or a digital state by the frame's type.
     store.frame_tp[1][3].Set(Tw630Frame::totaliser);
@@ -167,7 +179,9 @@ TEST_F(ReportValuesOf, OptionsTextsAndFramesReadTheirBytesAsTheInstrumentHoldsTh
     EXPECT_FALSE(state.isEmpty());
     EXPECT_THAT(Text_of(bz630, "frame 11 sc1 2"), Optional(state));
 
-    store.channel_tag[1].text = "Oven \x81" "C";
+    store.channel_tag[1].text =
+        "Oven \x81"
+        "C";
     EXPECT_THAT(Text_of(bz630, "A1 channel tag"), Optional(QString("Oven °C")));
 
     Bench tw420("TW420A");
@@ -175,7 +189,9 @@ TEST_F(ReportValuesOf, OptionsTextsAndFramesReadTheirBytesAsTheInstrumentHoldsTh
     tw.frame_tp[1][2].Set(Tw420Frame::totaliser);
     tw.frame_analog_source[1][2].value = tw.frame_analog_source[1][2].limlo + 3;
     EXPECT_THAT(Text_of(tw420, "frame 2 analog source 1"), Optional(QString("Totalizer T4")));
-    tw.channel_tag[1].text = "\x81" "F";
+    tw.channel_tag[1].text =
+        "\x81"
+        "F";
     EXPECT_THAT(Text_of(tw420, "A1 channel tag"), Optional(QString("°F")));
 }
 
@@ -195,8 +211,11 @@ TEST_F(ReportValuesOf, MilliampereRangesAreUnsigned) {
     MemoryImage image = bench.workspace.Make_image();
     image[0] = '\xff';
     image[1] = '\xff';
-    const TemplateRow row{.name = "module e analog o/p ma high 1", .datatype = "d", .numbytes = 2,
-                          .modaddr = 0, .is_signed = true};
+    const TemplateRow row{.name = "module e analog o/p ma high 1",
+                          .datatype = "d",
+                          .numbytes = 2,
+                          .modaddr = 0,
+                          .is_signed = true};
     EXPECT_THAT(ReportValues(bench.workspace, image).Value_text(row), Optional(QString("65535")));
 }
 
