@@ -1,5 +1,6 @@
 // What must hold for the full report of every model's standard configuration.
 
+#include <QMap>
 #include <QRegularExpression>
 
 #include "report/report_text.h"
@@ -10,25 +11,20 @@ namespace {
 
 using testing::IsEmpty;
 
-/// The report's lines, each with the heading of its group before it.
-struct ReportLines {
-    explicit ReportLines(const QString& text) {
-        for (const QString& piece : text.split(" #n ")) {
-            const QString line = piece.trimmed();
-            if (line.startsWith("#l ")) {
-                headings << line.sliced(3);
-                lines_under << 0;
-            } else if (line.contains(" #t ") && !lines_under.isEmpty()) {
-                ++lines_under.last();
-                valued << line;
-            }
-        }
+/// The text under each group's heading, up to the next heading.
+QMap<QString, QString> Group_bodies(const QString& text, const QStringList& groups) {
+    QMap<QString, QString> bodies;
+    for (const QString& group : groups) {
+        const QString heading = " #n  #l " + group + " #n  #s ";
+        const qsizetype start = text.indexOf(heading);
+        if (start < 0)
+            continue;
+        const qsizetype body = start + heading.size();
+        const qsizetype next = text.indexOf(" #n  #l ", body);
+        bodies[group] = text.sliced(body, (next < 0 ? text.size() : next) - body);
     }
-
-    QStringList headings;
-    QList<int> lines_under;
-    QStringList valued;  ///< "label #t value"
-};
+    return bodies;
+}
 
 class EveryReport : public testing::TestWithParam<QString> {
 protected:
@@ -43,19 +39,23 @@ protected:
 };
 
 TEST_P(EveryReport, ShowsEveryGroupWithLinesAndNoValueOutOfRangeOrPassCode) {
-    const ReportLines report(Build_report_text(bench.workspace));
+    const QString text = Build_report_text(bench.workspace);
+    const QStringList& groups = bench.workspace.configuration().database().group_names;
     const QRegularExpression pass_code("password|security code|(operator|config) code",
                                        QRegularExpression::CaseInsensitiveOption);
 
+    const QMap<QString, QString> bodies = Group_bodies(text, groups);
     QStringList empty_groups;
-    for (qsizetype group = 0; group < report.headings.size(); ++group) {
-        if (report.lines_under[group] == 0)
-            empty_groups << report.headings[group];
+    for (const auto& [group, body] : bodies.asKeyValueRange()) {
+        if (!body.contains(" #t "))
+            empty_groups << group;
     }
     EXPECT_THAT(empty_groups, IsEmpty());
-    EXPECT_THAT(report.valued.filter("Out of range"), IsEmpty());
-    EXPECT_THAT(report.valued.filter(pass_code), IsEmpty());
-    EXPECT_FALSE(report.headings.isEmpty());
+    EXPECT_GE(bodies.size(), groups.size() - 1);  // a small controller's option board may be off
+
+    const QStringList lines = text.split(" #n ").filter(" #t ");
+    EXPECT_THAT(lines.filter("Out of range"), IsEmpty());
+    EXPECT_THAT(lines.filter(pass_code), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryReport, testing::ValuesIn(All_designations()),
