@@ -23,64 +23,112 @@ QString Value_of(const QString& line) {
     return line.section(" #t ", 1).trimmed();
 }
 
-class TypedNumbers : public testing::TestWithParam<QString> {};
+/// Runs `check` on every numeric box of every page: its text before and after a typed number.
+class EveryNumberBox : public testing::TestWithParam<QString> {
+protected:
+    EveryNumberBox() {
+        Trailer& trailer = bench.workspace.configuration().trailer();
+        trailer.group_include.fill(true);
+        trailer.report_summary_only = false;
+    }
 
-TEST_P(TypedNumbers, AppearInTheReportAsThePageShowsThem) {
-    WindowBench bench(GetParam());
-    Trailer& trailer = bench.workspace.configuration().trailer();
-    trailer.group_include.fill(true);
-    trailer.report_summary_only = false;
-    const QRegularExpression plain_number(R"(^-?\d+(\.\d*)?$)");
+    void On_every_box(const std::function<void(const QString& field, QLineEdit& box)>& check) {
+        QStringList names;
+        for (const PageSet& set : bench.window.page_area().page_sets())
+            names << set.pages;
+        names << Pages_outside_sets(bench.workspace.model());
+        names.removeDuplicates();
 
-    QStringList names;
-    for (const PageSet& set : bench.window.page_area().page_sets())
-        names << set.pages;
-    names << Pages_outside_sets(bench.workspace.model());
-    names.removeDuplicates();
-
-    QStringList disagreements;
-    int compared = 0;
-    for (const QString& name : names) {
-        if (!std::unique_ptr<Page>(Make_page_named(name, bench.workspace)))
-            continue;
-        const User page = bench.Open(name);
-        for (QLineEdit* box : page.window().findChildren<QLineEdit*>()) {
-            if (!box->isEnabled() || !box->isVisible() || box->isReadOnly() ||
-                box->objectName().isEmpty())
+        for (const QString& name : names) {
+            if (!std::unique_ptr<Page>(Make_page_named(name, bench.workspace)))
                 continue;
-            bench.workspace.New_configuration();
-            const QStringList before = Valued_lines(bench.workspace);
-            for (const char* typed : {"7", "3"}) {
-                if (box->text() != typed) {
-                    Type_into(*box, typed);
-                    QTest::keyClick(box, Qt::Key_Return);
-                    break;
+            const User page = bench.Open(name);
+            for (QLineEdit* box : page.window().findChildren<QLineEdit*>()) {
+                if (box->isEnabled() && box->isVisible() && !box->isReadOnly() &&
+                    !box->objectName().isEmpty()) {
+                    bench.workspace.New_configuration();
+                    check(name + '/' + box->objectName(), *box);
                 }
             }
-            const QString shown = box->text().trimmed();
-            QStringList changed = Valued_lines(bench.workspace);
-            for (const QString& line : before)
-                changed.removeOne(line);
-            if (!shown.contains(plain_number) || changed.isEmpty())
-                continue;
-            const bool found = std::ranges::any_of(changed, [&](const QString& line) {
-                return Value_of(line).contains(plain_number) &&
-                       Leading_number(Value_of(line)) == Leading_number(shown);
-            });
-            ++compared;
-            if (!found)
-                disagreements << QString("%1/%2 shows %3, the report %4")
-                                     .arg(name, box->objectName(), shown, changed.join(" | "));
+            if (PageWindow* window = bench.window.page_area().Window_named(name))
+                window->showMinimized();
         }
-        if (PageWindow* window = bench.window.page_area().Window_named(name))
-            window->showMinimized();
     }
+
+    /// Types a number that the box does not show.
+    static void Type_a_number(QLineEdit& box) {
+        Type_into(box, box.text() == "7" ? "3" : "7");
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
+
+    /// The report's lines that differ from `before`.
+    QStringList Changed_lines(const QStringList& before) {
+        QStringList changed = Valued_lines(bench.workspace);
+        for (const QString& line : before)
+            changed.removeOne(line);
+        return changed;
+    }
+
+    static bool Shows(const QStringList& lines, const std::function<bool(const QString&)>& is_it) {
+        return std::ranges::any_of(lines,
+                                   [&](const QString& line) { return is_it(Value_of(line)); });
+    }
+
+    WindowBench bench{GetParam()};
+    const QRegularExpression plain_number{R"(^-?\d+(\.\d*)?$)"};
+};
+
+TEST_P(EveryNumberBox, ShowsATypedNumberWithTheValueThatTheReportShows) {
+    QStringList disagreements;
+    int compared = 0;
+    On_every_box([&](const QString& field, QLineEdit& box) {
+        const QStringList before = Valued_lines(bench.workspace);
+        Type_a_number(box);
+        const QString shown = box.text().trimmed();
+        const QStringList changed = Changed_lines(before);
+        if (!shown.contains(plain_number) || changed.isEmpty())
+            return;
+        ++compared;
+        if (!Shows(changed, [&](const QString& value) {
+                return value.contains(plain_number) &&
+                       Leading_number(value) == Leading_number(shown);
+            }))
+            disagreements << field + " shows " + shown + ", the report " + changed.join(" | ");
+    });
     EXPECT_THAT(disagreements, IsEmpty());
     EXPECT_GT(compared, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, TypedNumbers, testing::ValuesIn(All_designations()),
-                         Designation_as_test_name);
+TEST_P(EveryNumberBox, ShowsTheWordsAtItsLimitsThatTheReportShows) {
+    Configuration& configuration = bench.workspace.configuration();
+    QStringList disagreements;
+    On_every_box([&](const QString& field, QLineEdit& box) {
+        const QStringList before = Valued_lines(bench.workspace);
+        const QByteArray bytes = bench.File_bytes();
+        Type_a_number(box);
+        const QStringList rows = Rows_that_differ(configuration, bytes, bench.File_bytes());
+        const auto parameters = configuration.parameters();
+        const auto edited = std::ranges::find_if(parameters, [&](const Parameter& parameter) {
+            return rows.size() == 1 && parameter.row().name == rows[0] && parameter.number();
+        });
+        if (edited == parameters.end())
+            return;
+        Param& record = *edited->number();
+        for (const int limit : {record.limlo, record.limhi}) {
+            record.value = limit;
+            Q_EMIT bench.workspace.records_changed();
+            const QString shown = box.text().trimmed();
+            const QStringList changed = Changed_lines(before);
+            if (shown.isEmpty() || shown.contains(plain_number) || changed.isEmpty())
+                continue;
+            if (!Shows(changed, [&](const QString& value) { return value == shown; }))
+                disagreements << field + " shows " + shown + ", the report " + changed.join(" | ");
+        }
+    });
+    EXPECT_THAT(disagreements, IsEmpty());
+}
 
+INSTANTIATE_TEST_SUITE_P(Models, EveryNumberBox, testing::ValuesIn(All_designations()),
+                         Designation_as_test_name);
 }  // namespace
 }  // namespace quillon
