@@ -32,7 +32,9 @@ protected:
         trailer.report_summary_only = false;
     }
 
-    void On_every_box(const std::function<void(const QString& field, QLineEdit& box)>& check) {
+    /// Runs `check` on every editor of that kind on every page, each time in a new configuration.
+    template <typename Editor>
+    void On_every(const std::function<void(const QString& field, Editor& editor)>& check) {
         QStringList names;
         for (const PageSet& set : bench.window.page_area().page_sets())
             names << set.pages;
@@ -43,12 +45,10 @@ protected:
             if (!std::unique_ptr<Page>(Make_page_named(name, bench.workspace)))
                 continue;
             const User page = bench.Open(name);
-            for (QLineEdit* box : page.window().findChildren<QLineEdit*>()) {
-                if (box->isEnabled() && box->isVisible() && !box->isReadOnly() &&
-                    !box->objectName().isEmpty()) {
-                    bench.workspace.New_configuration();
-                    check(name + '/' + box->objectName(), *box);
-                }
+            for (Editor* editor : page.window().findChildren<Editor*>()) {
+                bench.workspace.New_configuration();
+                if (editor->isEnabled() && editor->isVisible() && !editor->objectName().isEmpty())
+                    check(name + '/' + editor->objectName(), *editor);
             }
             if (PageWindow* window = bench.window.page_area().Window_named(name))
                 window->showMinimized();
@@ -81,7 +81,7 @@ protected:
 TEST_P(EveryNumberBox, ShowsATypedNumberWithTheValueThatTheReportShows) {
     QStringList disagreements;
     int compared = 0;
-    On_every_box([&](const QString& field, QLineEdit& box) {
+    On_every<QLineEdit>([&](const QString& field, QLineEdit& box) {
         const QStringList before = Valued_lines(bench.workspace);
         Type_a_number(box);
         const QString shown = box.text().trimmed();
@@ -102,7 +102,7 @@ TEST_P(EveryNumberBox, ShowsATypedNumberWithTheValueThatTheReportShows) {
 TEST_P(EveryNumberBox, ShowsTheWordsAtItsLimitsThatTheReportShows) {
     Configuration& configuration = bench.workspace.configuration();
     QStringList disagreements;
-    On_every_box([&](const QString& field, QLineEdit& box) {
+    On_every<QLineEdit>([&](const QString& field, QLineEdit& box) {
         const QStringList before = Valued_lines(bench.workspace);
         const QByteArray bytes = bench.File_bytes();
         Type_a_number(box);
@@ -124,6 +124,30 @@ TEST_P(EveryNumberBox, ShowsTheWordsAtItsLimitsThatTheReportShows) {
             if (!Shows(changed, [&](const QString& value) { return value == shown; }))
                 disagreements << field + " shows " + shown + ", the report " + changed.join(" | ");
         }
+    });
+    EXPECT_THAT(disagreements, IsEmpty());
+}
+
+TEST_P(EveryNumberBox, AndEveryListShowTheEntryThatTheReportShows) {
+    QStringList disagreements;
+    On_every<QComboBox>([&](const QString& field, QComboBox& list) {
+        if (list.count() < 2)
+            return;
+        const QStringList before = Valued_lines(bench.workspace);
+        const QByteArray bytes = bench.File_bytes();
+        Pick_entry(list, (list.currentIndex() + 1) % list.count());
+        const QStringList changed = Changed_lines(before);
+        if (bench.File_bytes() == bytes || changed.isEmpty())
+            return;  // a selector, or a line that the report leaves out
+        // An entry that names several sources may take a line for each.
+        const QString shown = list.currentText();
+        const QStringList after = Valued_lines(bench.workspace);
+        const auto shows_part = [&](const QString& part) {
+            return Shows(after, [&](const QString& value) { return value == part; });
+        };
+        if (!Shows(changed, [&](const QString& value) { return value == shown; }) &&
+            !std::ranges::all_of(shown.split(" / "), shows_part))
+            disagreements << field + " shows " + shown + ", the report " + changed.join(" | ");
     });
     EXPECT_THAT(disagreements, IsEmpty());
 }
