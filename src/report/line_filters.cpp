@@ -169,19 +169,6 @@ void Memory_card(const RecorderStore& store, const QString& name, ReportLine& li
 
 // Frames: the items that the frame's type uses, captioned by page and frame.
 
-struct FrameName {
-    int frame = 0;
-    QString item;
-    int page = 0;
-};
-
-FrameName Frame_name(const QString& name) {
-    const QStringList words = name.split(' ');
-    if (words.size() < 4)
-        return {};
-    return {words[1].toInt(), words.mid(2, words.size() - 3).join(' '), words.last().toInt()};
-}
-
 int Frame_type(const RecorderStore& store, const FrameName& frame) {
     const auto* page = Item_of(store.frame_tp, frame.page);
     return page ? Value_of(Item_of(*page, frame.frame)) : -1;
@@ -230,19 +217,23 @@ const std::array<QStringList, 5> tw420_frame_uses{{
     {"tp", "lower line type"},
 }};
 
-void Tw420_frames(const RecorderStore& store, const QString& name, ReportLine& line) {
+const char* Tw420_frame_caption(const QString& item, int type) {
     using enum Tw420Frame;
+    if (item == "tp")
+        return "type";
+    if (item == "lower line type")
+        return type == int(pen_values) ? "pen values" : "lower line";
+    if (item == "analog source" && type == int(totaliser))
+        return "totaliser";
+    return item.endsWith("source") ? "source" : "";
+}
+
+void Tw420_frames(const RecorderStore& store, const QString& name, ReportLine& line) {
     const FrameName frame = Frame_name(name);
     const int type = Frame_type(store, frame);
     line.printed = type >= 0 && type < int(tw420_frame_uses.size()) &&
                    tw420_frame_uses[type].contains(frame.item);
-    const QString caption = frame.item == "tp" ? "type"
-                            : frame.item == "lower line type"
-                                ? (type == int(pen_values) ? "pen values" : "lower line")
-                            : type == int(totaliser)        ? "totaliser"
-                            : frame.item.endsWith("source") ? "source"
-                                                            : "";
-    Caption_frame(frame, caption, line);
+    Caption_frame(frame, Tw420_frame_caption(frame.item, type), line);
 }
 
 // Traces and their trends, events, zones and colours, by the trace's function.
@@ -553,6 +544,13 @@ void Run_rules(const FilterRule (&rules)[Count], const RecorderStore& store, con
 }
 
 }  // namespace
+
+FrameName Frame_name(const QString& name) {
+    const QStringList words = name.split(' ');
+    if (words.size() < 4)
+        return {};
+    return {words[1].toInt(), words.mid(2, words.size() - 3).join(' '), words.last().toInt()};
+}
 
 void Filter_recorder_line(const RecorderStore& store, const Model& model, const QString& name,
                           ReportLine& line) {

@@ -13,6 +13,15 @@ struct ReportLine {
     bool printed = true;
 };
 
+/// "frame 11 sc1 2" is the item "sc1" of frame 11 on operating page 2.
+struct FrameName {
+    int frame = 0;
+    QString item;
+    int page = 0;
+};
+
+FrameName Frame_name(const QString& name);
+
 /// Decides a BX630's, BZ630's or TW420's line for the row named `name`. Other models print all.
 void Filter_recorder_line(const RecorderStore& store, const Model& model, const QString& name,
                           ReportLine& line);

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/numbers.h"
 #include "report/image_values.h"
+#include "report/line_filters.h"
 #include "store/controller_places.h"
 #include "store/recorder_codes.h"
 #include "store/totaliser_counts.h"
@@ -54,9 +55,10 @@ EnumParam Option_named(const ReportValues& values, const QString& name) {
     return record;
 }
 
-template <typename Item>
-int Or_first(const RecorderStore::PerChannel<Item>&, int number) {
-    return RecorderStore::PerChannel<Item>::Has(number) ? number : 1;
+/// The channel that a row's name gives, or channel 1 for a name that gives none.
+int Channel_of(const TemplateRow& row) {
+    const int channel = Channel_index(row.name);
+    return RecorderStore::PerChannel<NumParam>::Has(channel) ? channel : 1;
 }
 
 // Fixed places, and those of the model as a whole.
@@ -126,13 +128,11 @@ Places Trip_or_whole(const ReportValues& values, const TemplateRow& row, const Q
 // A recorder's channels, and the signals that its records select.
 
 Places Electrical_places(const ReportValues& values, const TemplateRow& row, const QString&) {
-    const auto& places = Recorder(values).electrical_decimal_places;
-    return Fixed(places[Or_first(places, Channel_index(row.name))].value);
+    return Fixed(Recorder(values).electrical_decimal_places[Channel_of(row)].value);
 }
 
 Places Engineering_places(const ReportValues& values, const TemplateRow& row, const QString&) {
-    const auto& places = Recorder(values).engineering_decimal_places;
-    return Fixed(places[Or_first(places, Channel_index(row.name))].value);
+    return Fixed(Recorder(values).engineering_decimal_places[Channel_of(row)].value);
 }
 
 Places Alarm_source_places(const ReportValues& values, const TemplateRow& row, const QString&) {
@@ -258,23 +258,9 @@ const QHash<QString, KnownKeyword>& Known_keywords() {
     return known;
 }
 
-// Frames whose first source is no analog one name it from another list.
-struct FrameRow {
-    int frame = 0;
-    QString item;
-    int page = 0;
-};
-
-FrameRow Frame_row(const QString& name) {
-    const QStringList words = name.split(' ');
-    if (words.size() < 4)
-        return {};
-    return {words[1].toInt(), words.mid(2, words.size() - 3).join(' '), words.last().toInt()};
-}
-
 /// The totaliser that a frame's source names, as its page lists them from `first_code`.
-QString Totaliser_name(const EnumParam& source, int first_code) {
-    return QString("Totalizer T%1").arg(source.value - first_code + 1);
+QString Totaliser_name(qint64 source, int first_code) {
+    return QString("Totalizer T%1").arg(source - first_code + 1);
 }
 
 }  // namespace
@@ -322,29 +308,28 @@ std::optional<QString> ReportValues::Option_text(const TemplateRow& row) const {
     return text == texts.cend() ? workspace_.Translate_text("Out of range") : text->shown;
 }
 
+// A frame's source names a totaliser, a digital state or a group of pens by the frame's type,
+// as its page shows it.
 std::optional<QString> ReportValues::Frame_text(const TemplateRow& row) const {
     const RecorderStore& store = workspace_.recorder_store();
-    const FrameRow frame = Frame_row(row.name);
-    if (!store.frame_tp.Has(frame.page) || !store.frame_tp[frame.page].Has(frame.frame))
+    const FrameName frame = Frame_name(row.name);
+    const auto source = Image_to_integer(image_, row.modaddr, row.numbytes, false);
+    if (!source || !store.frame_tp.Has(frame.page) || !store.frame_tp[frame.page].Has(frame.frame))
         return Option_text(row);
     const EnumParam& type = store.frame_tp[frame.page][frame.frame];
+    const int first_code = row.limits.low;
 
     if (model().Is(ModelIndex::tw420)) {
-        if (frame.item == "analog source" && type.Is(Tw420Frame::totaliser)) {
-            const EnumParam& source = store.frame_analog_source[frame.page][frame.frame];
-            return Totaliser_name(source, source.limlo);
-        }
-        if (frame.item == "lower line type" && type.Is(Tw420Frame::pen_values)) {
-            const EnumParam& pens = store.frame_lower_line_type[frame.page][frame.frame];
-            return workspace_.Translate_text(pens.value == pens.limlo ? "Pens 1-3" : "Pens 4-6");
-        }
+        if (frame.item == "analog source" && type.Is(Tw420Frame::totaliser))
+            return Totaliser_name(*source, first_code);
+        if (frame.item == "lower line type" && type.Is(Tw420Frame::pen_values))
+            return workspace_.Translate_text(*source == first_code ? "Pens 1-3" : "Pens 4-6");
         return Option_text(row);
     }
     if (frame.item == "sc1" && type.Is(Tw630Frame::totaliser)) {
-        const EnumParam& source = store.frame_sc1[frame.page][frame.frame];
         // The list starts with "None".
-        return source.value == source.limlo ? workspace_.Translate_text("None")
-                                            : Totaliser_name(source, source.limlo + 1);
+        return *source == first_code ? workspace_.Translate_text("None")
+                                     : Totaliser_name(*source, first_code + 1);
     }
     if (frame.item == "sc1" && type.Is(Tw630Frame::digital)) {
         TemplateRow digital = row;

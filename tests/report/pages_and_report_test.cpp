@@ -1,4 +1,4 @@
-// A number typed on any page appears in the report with the value that the page shows.
+// What a page shows of a value, the report shows too.
 
 #include <QRegularExpression>
 
