@@ -107,14 +107,17 @@ QString ReportBuilder::Build() {
             rows_of_group[row->repgroup.toLower()].push_back(row);
     }
 
+    const std::vector<const TemplateRow*> no_rows;
     const qsizetype groups = Groups_reported(workspace_);
     for (qsizetype group = 0; group < groups; ++group) {
         const bool included =
             trailer.report_summary_only ||
             (group < trailer.group_include.size() && trailer.group_include[group]);
-        if (included)
-            Append_group(database.group_names[group],
-                         rows_of_group.value(database.group_names[group].toLower()));
+        if (!included)
+            continue;
+        const QString& name = database.group_names[group];
+        const auto rows = rows_of_group.constFind(name.toLower());
+        Append_group(name, rows == rows_of_group.cend() ? no_rows : *rows);
     }
     return text_;
 }
