@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "core/error.h"
+#include "core/files.h"
+#include "report/report_exports.h"
+#include "support/bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(ChangeExtension, ReplacesOnlyARealExtension) {
+    for (const auto& [name, changed] :
+         std::vector<std::pair<QString, QString>>{{"plant.420", "plant.txt"},
+                                                  {"boiler.house.bz6", "boiler.house.txt"},
+                                                  {"plant", "plant.txt"},
+                                                  {"abc", "abc.txt"},
+                                                  {"/work.d/plant", "/work.d/plant.txt"},
+                                                  {".hidden", ".hidden.txt"},
+                                                  {"", ".txt"}}) {
+        EXPECT_EQ(Change_extension(name, "txt"), changed) << name.toStdString();
+    }
+}
+
+TEST(TextExport, KeepsTheBlanksWritesTabsAndLineEndsAndEveryOtherHash) {
+    EXPECT_EQ(Report_as_text_file(" #s Name #t 42. #n "), "  Name \t\t\t\t 42. \r\n ");
+    EXPECT_EQ(Report_as_text_file(" #h Boiler ##2  #n #n  #l a#n #x #  #s "),
+              "  Boiler #2  \r\n \r\n   a#n #x #   ");
+    EXPECT_EQ(Report_as_text_file("#n 1 #t"), "\r\n 1 \t\t\t\t");
+    EXPECT_EQ(Report_as_text_file("\u00b0C \u20ac \u2014 \u00e9 \u4e00"),
+              "\xb0"
+              "C \x80 \x97 \xe9 ?");
+}
+
+TEST(WordExport, MakesATableOfNamesAndValuesWithItsTextEscaped) {
+    const QByteArray document = Report_as_word_document(
+        " #s  #h Boiler ##2  #n #n  #s Tag #t {A\\1} \u00e9\u20ac #n ", "Caf\u00e9 Sans");
+    EXPECT_TRUE(document.startsWith("{\\rtf1\\ansi"));
+    EXPECT_THAT(
+        document.toStdString(),
+        AllOf(HasSubstr("{\\fonttbl{\\f0 Caf\\u233? Sans;}}"),
+              HasSubstr("{\\f0\\fs28\\b\\ul Boiler #2 }"), HasSubstr("{\\f0\\fs20 Tag }\\cell"),
+              HasSubstr("{\\f0\\fs20 \\{A\\\\1\\} \\u233?\\u8364? }\\cell\n\\row"),
+              Not(HasSubstr("##"))));
+    EXPECT_EQ(document.count("\\row"), 3);  // the title, the blank line after it, the tag
+    EXPECT_EQ(document.count("\\cell\n"), 6);
+    EXPECT_EQ(document.count('{'),
+              document.count('}') + document.count("\\{") - document.count("\\}"));
+    EXPECT_THAT(document.toStdString(), testing::Each(testing::Lt(char(0x7f) + 1)));
+}
+
+TEST(Exports, ReplaceAFileWholeOrLeaveItAndNameTheCause) {
+    const QTemporaryDir directory;
+    const QString path = QDir(directory.path()).filePath("report.txt");
+    Write_file(path, QByteArray(1000, 'o'));
+    Export_report_text_file(" #s a #n ", path);
+    EXPECT_EQ(Read_file(path), "  a \r\n ");
+    Export_report_to_word(" #s a #n ", "Arial", path);
+    EXPECT_TRUE(Read_file(path).startsWith("{\\rtf1"));
+
+    const QString taken = QDir(directory.path()).filePath("taken.doc");
+    QDir().mkpath(taken + "/inside");
+    const std::string failure =
+        Error_from([&] { Export_report_to_word(" #s a ", "Arial", taken); });
+    EXPECT_THAT(failure, AllOf(HasSubstr(QDir::toNativeSeparators(taken).toStdString()),
+                               HasSubstr("cannot be written: ")));
+    EXPECT_TRUE(QDir(taken + "/inside").exists());
+    EXPECT_THAT(QDir(directory.path()).entryList(QDir::Files), testing::ElementsAre("report.txt"));
+}
+
+}  // namespace
+}  // namespace quillon
