@@ -1,15 +1,120 @@
 #include "app/report_commands.h"
 
+#include <QFontDialog>
 #include <QMenu>
+#include <cmath>
 
+#include "app/file_dialogs.h"
 #include "app/main_window.h"
+#include "core/ui/messages.h"
+#include "report/report_exports.h"
+#include "report/report_text.h"
+#include "report/ui/contents_dialog.h"
+#include "report/ui/page_setup_window.h"
+#include "report/ui/preview_window.h"
+#include "report/ui/report_printing.h"
 
 namespace quillon {
+namespace {
+
+// Preview and page set-up share one window: opening either replaces what stands open.
+void Show_report_window(MainWindow& window, QDialog* report_window) {
+    if (auto* open = window.findChild<QDialog*>("Form14"); open && open != report_window)
+        open->accept();
+    report_window->show();
+    report_window->raise();
+    report_window->activateWindow();
+}
+
+QString Suggested_name(const Workspace& workspace, const char* extension) {
+    const QString& title = workspace.file_title();
+    return Change_extension(title.isEmpty() ? QString("newconf") : title, extension);
+}
+
+// Only the chosen file is written: the configuration keeps the name that Save uses.
+void Export_to_word(MainWindow& window, const QString& text) {
+    Workspace& workspace = window.workspace();
+    const QString path = Ask_file_to_write(window, "Word document title",
+                                           {workspace.Translate_text("Word files"), "doc"},
+                                           Suggested_name(workspace, "doc"));
+    if (!path.isEmpty())
+        Export_report_to_word(text, workspace.configuration().trailer().report_font.name, path);
+}
+
+void Export_text(MainWindow& window) {
+    Workspace& workspace = window.workspace();
+    const QString path =
+        Ask_file_to_write(window, "Text file name", {workspace.Translate_text("Text files"), "txt"},
+                          Suggested_name(workspace, "txt"));
+    if (!path.isEmpty())
+        Export_report_text_file(Build_report_text(workspace), path);
+}
+
+void Open_preview(MainWindow& window) {
+    Workspace& workspace = window.workspace();
+    Show_report_window(
+        window, new PreviewWindow(
+                    workspace, Build_report_text(workspace),
+                    [&window](const QString& text) { Export_to_word(window, text); }, &window));
+}
+
+void Open_contents(MainWindow& window) {
+    if (auto* open = window.findChild<ContentsDialog*>("Form13")) {
+        open->raise();
+        return;
+    }
+    auto* dialog = new ContentsDialog(
+        window.workspace(), [&window] { Run_guarded(&window, [&] { Open_preview(window); }); },
+        &window);
+    dialog->show();
+}
+
+void Choose_font(MainWindow& window) {
+    Workspace& workspace = window.workspace();
+    ReportFont& chosen = workspace.configuration().trailer().report_font;
+    QFont initial(chosen.name, std::max(chosen.size, 1));
+    initial.setBold(chosen.bold);
+    initial.setItalic(chosen.italic);
+    initial.setUnderline(chosen.underline);
+    initial.setStrikeOut(chosen.strikethru);
+
+    QFontDialog dialog(initial, &window);
+    dialog.setObjectName("FontDialog");
+    dialog.setWindowTitle(workspace.Translate_text("Font"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QFont font = dialog.selectedFont();
+    chosen = {font.family(),    static_cast<int>(std::lrint(font.pointSizeF())),
+              font.bold(),      font.italic(),
+              font.underline(), font.strikeOut()};
+}
+
+}  // namespace
 
 void Add_report_commands(MainWindow& window) {
     QMenu& menu = window.Add_menu("&Report");
+    const bool may_edit = window.workspace().full_access();
+
+    window.Add_command(menu, {"mnurep", "Print &report", Icon::print, QKeySequence::Print}, [&] {
+        Workspace& workspace = window.workspace();
+        Print_report(&window, workspace, Build_report_text(workspace));
+    });
+    window.Add_command(menu, {"mnuprev", "&Print Preview", Icon::preview},
+                       [&] { Open_preview(window); });
+    window.Add_command(menu, {"mnusetup", "&Page setup"}, [&] {
+        Show_report_window(window, new PageSetupWindow(window.workspace(), &window));
+    });
+    window.Add_command(menu, {"mnufont", "&Font"}, [&] { Choose_font(window); })
+        .setEnabled(may_edit);
+    menu.addSeparator();
+    window.Add_command(menu, {"mnucon", "&Report contents", Icon::contents},
+                       [&] { Open_contents(window); });
     window.Add_command(menu, {"mnutitle", "&Title and description"},
                        [&] { window.workspace().Open_page("Form11"); });
+    menu.addSeparator();
+    window.Add_command(menu, {"mnuextex", "&Export text"}, [&] { Export_text(window); });
+    window.Add_command(menu, {"mnuword", "Export to &word"},
+                       [&] { Export_to_word(window, Build_report_text(window.workspace())); });
 }
 
 }  // namespace quillon

@@ -1,0 +1,132 @@
+#include "report/ui/contents_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/ui/messages.h"
+#include "report/report_contents.h"
+#include "store/workspace.h"
+
+namespace quillon {
+namespace {
+
+constexpr int groups_in_a_column = 12;
+
+template <typename Button>
+Button* Named(Button* button, const QString& name) {
+    button->setObjectName(name);
+    return button;
+}
+
+}  // namespace
+
+ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_preview,
+                               QWidget* parent)
+    : QDialog(parent), workspace_(workspace) {
+    setObjectName("Form13");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(workspace.Translate_text("Report contents"));
+    const Trailer& trailer = workspace.configuration().trailer();
+    const bool editable = workspace.full_access();
+
+    auto* kind = new QGroupBox;
+    kind->setObjectName("Frame3D1");
+    auto* kind_row = new QHBoxLayout(kind);
+    summary_ =
+        Named(new QRadioButton(workspace.Translate_text("Summary")), QString("Option3D1(0)"));
+    auto* custom =
+        Named(new QRadioButton(workspace.Translate_text("Custom")), QString("Option3D1(1)"));
+    kind_row->addWidget(summary_);
+    kind_row->addWidget(custom);
+    (trailer.report_summary_only ? summary_ : custom)->setChecked(true);
+
+    auto* include = new QGroupBox(workspace.Translate_text("Include") + "...");
+    include->setObjectName("Frame3D3");
+    auto* include_row = new QHBoxLayout(include);
+    title_ = Named(new QCheckBox(workspace.Translate_text("Title")), "Check3D2");
+    comments_ = Named(new QCheckBox(workspace.Translate_text("Comments")), "Check3D3");
+    title_->setChecked(trailer.report_title_flag);
+    comments_->setChecked(trailer.report_comments_flag);
+    include_row->addWidget(title_);
+    include_row->addWidget(comments_);
+
+    auto* groups = new QGroupBox;
+    groups->setObjectName("Frame3D2");
+    auto* group_grid = new QGridLayout(groups);
+    const QStringList& names = workspace.configuration().database().group_names;
+    for (qsizetype group = 0; group < Reported_group_count(workspace.configuration()); ++group) {
+        auto* box = Named(new QCheckBox(workspace.Translate_text(names[group])),
+                          QString("Check3D1(%1)").arg(group));
+        box->setChecked(trailer.group_include.value(group));
+        group_grid->addWidget(box, static_cast<int>(group % groups_in_a_column),
+                              static_cast<int>(group / groups_in_a_column));
+        groups_ << box;
+    }
+
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{summary_, custom, title_, comments_})
+        button->setEnabled(editable);
+    connect(summary_, &QRadioButton::toggled, this, &ContentsDialog::Follow_summary);
+    Follow_summary();
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* preview =
+        Named(buttons->addButton(workspace.Translate_text("Preview"), QDialogButtonBox::ActionRole),
+              "Command3D3");
+    Named(buttons->addButton(workspace.Translate_text("Cancel"), QDialogButtonBox::RejectRole),
+          "Command3D1");
+    Named(buttons->addButton(workspace.Translate_text("OK"), QDialogButtonBox::AcceptRole),
+          "Command3D2")
+        ->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        Store();
+        accept();
+    });
+    connect(preview, &QPushButton::clicked, this, [this, open_preview = std::move(open_preview)] {
+        Store();
+        accept();
+        open_preview();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(kind);
+    layout->addWidget(include);
+    layout->addWidget(groups);
+    layout->addWidget(buttons);
+}
+
+void ContentsDialog::Follow_summary() {
+    // The ticks stay, for a return to a custom report.
+    for (QCheckBox* box : groups_)
+        box->setEnabled(workspace_.full_access() && !summary_->isChecked());
+}
+
+void ContentsDialog::Store() {
+    if (!workspace_.full_access())
+        return;
+    Trailer& trailer = workspace_.configuration().trailer();
+    Trailer chosen = trailer;
+    if (chosen.group_include.size() < groups_.size())
+        chosen.group_include.resize(groups_.size());
+    for (qsizetype group = 0; group < groups_.size(); ++group)
+        chosen.group_include[group] = groups_[group]->isChecked();
+    chosen.report_summary_only = summary_->isChecked();
+    chosen.report_title_flag = title_->isChecked();
+    chosen.report_comments_flag = comments_->isChecked();
+
+    const bool changed = chosen.group_include != trailer.group_include ||
+                         chosen.report_summary_only != trailer.report_summary_only ||
+                         chosen.report_title_flag != trailer.report_title_flag ||
+                         chosen.report_comments_flag != trailer.report_comments_flag;
+    trailer = chosen;
+    if (changed)
+        workspace_.Set_changes_made();
+}
+
+}  // namespace quillon

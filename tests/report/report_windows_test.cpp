@@ -1,0 +1,253 @@
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <set>
+
+#include "report/report_exports.h"
+#include "report/ui/page_setup_window.h"
+#include "report/ui/preview_window.h"
+#include "report/ui/report_fonts.h"
+#include "report/ui/report_printing.h"
+#include "store/small_store.h"
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+QString Report_of_lines(int count) {
+    QString text = " #s  #h Boiler ##2  #n #n  #s ";
+    for (int line = 1; line <= count; ++line)
+        text += QString("Input %1 engineering range high #t %2.0 #n ").arg(line).arg(line * 10);
+    return text;
+}
+
+int Pages_in_pdf(const QString& path) {
+    const QString pdf = QString::fromLatin1(Read_file(path));
+    return static_cast<int>(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")));  // not "/Pages"
+}
+
+PreviewWindow& Open_preview(WindowBench& bench, const QString& text) {
+    auto* preview = new PreviewWindow(bench.workspace, text, {}, &bench.window);
+    preview->show();
+    Settle();
+    return *preview;
+}
+
+int Lines_on(const ReportPage& page) {
+    std::set<int> tops;
+    for (const PlacedText& placed : page.texts)
+        tops.insert(placed.y);
+    return static_cast<int>(tops.size());
+}
+
+TEST(PrintPreview, BreaksPagesAtTheLinesThatThePrinterDoes) {
+    WindowBench bench("Q420");
+    const auto pages = Open_preview(bench, Report_of_lines(200)).pages();
+    const int lines_on_the_first = Lines_on(pages[0]) - 1;  // below the title
+    const int lines_on_a_page = Lines_on(pages[1]);
+
+    // The last line alone on a fifth page: any difference in the breaks would show.
+    PreviewWindow& preview =
+        Open_preview(bench, Report_of_lines(lines_on_the_first + 3 * lines_on_a_page + 1));
+    ASSERT_EQ(preview.pages().size(), 5u);
+    EXPECT_EQ(Lines_on(preview.pages().back()), 1);
+
+    bench.responder.Will_answer(QMessageBox::Ok);
+    bench.responder.On_dialog("CMDialog1", [](QDialog& dialog) { dialog.accept(); });
+    User(preview).Click("Command3D1");
+    EXPECT_THAT(bench.responder.Take_messages(), ElementsAre("Send report to printer?"));
+    EXPECT_EQ(Pages_in_pdf(bench.folders.Work_file("q420std.pdf")), 5);
+}
+
+TEST(PrintPreview, StepsThroughItsOwnPagesAndStartsAfreshAtEachOpening) {
+    WindowBench bench("Q630");
+    PreviewWindow& preview = Open_preview(bench, Report_of_lines(300));
+    const User user(preview);
+    const int pages = static_cast<int>(preview.pages().size());
+    ASSERT_GT(pages, 2);
+    EXPECT_FALSE(user.Is_enabled("Command3D5"));
+    for (int page = 1; page < pages; ++page)
+        user.Click("Command3D6");
+    EXPECT_EQ(preview.current_page(), pages - 1);
+    EXPECT_EQ(user.Text("Label1"), QString("Page %1 of %1").arg(pages));
+    EXPECT_FALSE(user.Is_enabled("Command3D6"));
+    user.Click("Command3D5");
+    EXPECT_EQ(preview.current_page(), pages - 2);
+
+    bench.Trigger("mnuprev");
+    bench.Trigger("mnusetup");
+    bench.Trigger("mnuprev");
+    EXPECT_THAT(bench.window.findChildren<QDialog*>("Form14"), testing::SizeIs(1));
+    bench.Trigger("mnuprev");
+    const auto previews = bench.window.findChildren<PreviewWindow*>("Form14");
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews[0]->current_page(), 0);
+    User(*previews[0]).Click("Command3D4");
+    Settle();
+    EXPECT_FALSE(bench.window.findChild<QDialog*>("Form14"));
+}
+
+TEST(Printing, AFailingPrinterIsReportedItsJobAbandonedAndTheBoxClosed) {
+    WindowBench bench("Q420");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(bench.folders.Work_file("missing/report.pdf"));
+    const ReportFonts fonts(ReportFont{});
+    const auto pages = Lay_out_report(Report_of_lines(5), Page_geometry(printer, {}), fonts);
+    EXPECT_EQ(
+        Error_from([&] { Print_pages(printer, pages, fonts, bench.translator, &bench.window); }),
+        "Printer Error or No Printer Connected.");
+    Settle();
+    EXPECT_FALSE(bench.window.findChild<QDialog*>("Form10"));
+}
+
+TEST(PageSetup, BarsSpanASixteenthToAQuarterOfTheSheet) {
+    for (const auto& [length, low, high, step] : std::vector<std::tuple<int, int, int, int>>{
+             {11906, 744, 2976, 148}, {16838, 1052, 4210, 210}, {12240, 765, 3060, 153}}) {
+        const MarginRange range = Margin_range(length);
+        EXPECT_EQ(range.limits.low, low) << length;
+        EXPECT_EQ(range.limits.high, high) << length;
+        EXPECT_EQ(range.page_step, step) << length;
+    }
+}
+
+TEST(PageSetup, AMarginOutsideItsRangeStaysStoredWithItsBarAtTheNearerEnd) {
+    WindowBench bench("Q420");
+    Trailer& trailer = bench.workspace.configuration().trailer();
+    trailer.margin_vertical = 0;
+    trailer.margin_horizontal = 9000;
+    bench.Trigger("mnusetup");
+    const User setup(*bench.window.findChild<QDialog*>("Form14"));
+    auto& horizontal = setup.Find<QScrollBar>("HScroll1");
+    auto& vertical = setup.Find<QScrollBar>("HScroll2");
+
+    const PageGeometry sheet = Page_geometry(QPrinter(QPrinter::HighResolution), trailer);
+    const MarginRange across = Margin_range(sheet.width);
+    EXPECT_EQ(horizontal.value(), across.limits.low);
+    EXPECT_EQ(vertical.value(), Margin_range(sheet.height).limits.high);
+    EXPECT_EQ(setup.Text("Text1"), "0.00%");
+    EXPECT_EQ(trailer.margin_vertical, 0);
+    EXPECT_EQ(trailer.margin_horizontal, 9000);
+
+    horizontal.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(trailer.margin_vertical, across.limits.low + across.page_step);
+    EXPECT_EQ(setup.Text("Text1"),
+              QString::number(100.0 * trailer.margin_vertical / sheet.width, 'f', 2) + '%');
+    EXPECT_EQ(trailer.margin_horizontal, 9000);
+    EXPECT_FALSE(bench.workspace.changes_made());
+}
+
+TEST(ReportContents, ShowsTheGroupsThatTheOptionBoardAllows) {
+    for (const auto& [designation, board, fewer] : std::vector<std::tuple<const char*, int, int>>{
+             {"Q630", 4, 1}, {"Q630", 5, 0}, {"Q420", 3, 1}, {"Q420", 4, 0}, {"Q470", 0, 0}}) {
+        SCOPED_TRACE(designation + std::to_string(board));
+        WindowBench bench(designation);
+        if (bench.workspace.model().Is(ModelIndex::q420, ModelIndex::q630))
+            bench.workspace.small_store().option_board.value = board;
+        bench.Trigger("mnucon");
+        auto* dialog = bench.window.findChild<QDialog*>("Form13");
+        ASSERT_TRUE(dialog);
+        const qsizetype groups = bench.workspace.configuration().database().group_names.size();
+        EXPECT_EQ(dialog->findChildren<QCheckBox*>(QRegularExpression("^Check3D1")).size(),
+                  groups - fewer);
+        dialog->close();
+    }
+}
+
+TEST(ReportContents, OkAndPreviewStoreTheChoicesAndCancelStoresNothing) {
+    WindowBench bench("Q630");
+    Trailer& trailer = bench.workspace.configuration().trailer();
+    trailer.report_summary_only = true;
+    const Trailer before = trailer;
+    const auto open = [&] {
+        bench.Trigger("mnucon");
+        return User(*bench.window.findChild<QDialog*>("Form13"));
+    };
+
+    User dialog = open();
+    EXPECT_FALSE(dialog.Is_enabled("Check3D1(0)"));
+    dialog.Click("Option3D1(1)");
+    dialog.Click("Check3D1(0)");
+    dialog.Click("Check3D2");
+    dialog.Click("Command3D1");
+    Settle();
+    EXPECT_EQ(trailer.group_include, before.group_include);
+    EXPECT_TRUE(trailer.report_summary_only);
+    EXPECT_FALSE(bench.workspace.changes_made());
+
+    open().Click("Command3D2");
+    EXPECT_FALSE(bench.workspace.changes_made());
+
+    dialog = open();
+    dialog.Click("Option3D1(1)");
+    EXPECT_TRUE(dialog.Is_enabled("Check3D1(0)"));
+    dialog.Click("Check3D1(0)");
+    dialog.Click("Check3D3");
+    dialog.Click("Command3D3");
+    Settle();
+    EXPECT_FALSE(trailer.report_summary_only);
+    EXPECT_EQ(trailer.group_include[0], !before.group_include[0]);
+    EXPECT_EQ(trailer.report_title_flag, before.report_title_flag);
+    EXPECT_EQ(trailer.report_comments_flag, !before.report_comments_flag);
+    EXPECT_TRUE(bench.workspace.changes_made());
+    EXPECT_TRUE(bench.window.findChild<PreviewWindow*>("Form14"));
+
+    bench.Save_and_reopen();
+    EXPECT_EQ(trailer.group_include[0], !before.group_include[0]);
+}
+
+TEST(ReportExports, WriteOnlyTheChosenFileAndLeaveSaveItsOwn) {
+    WindowBench bench("Q420");
+    const QString plant = bench.folders.Work_file("plant.420");
+    bench.workspace.Save_as(plant);
+    const QByteArray saved = Read_file(plant);
+    const QString text = bench.folders.Work_file("report.txt");
+    const QString document = bench.folders.Work_file("report.doc");
+
+    bench.responder.Will_choose_file(text);
+    bench.Trigger("mnuextex");
+    bench.responder.Will_choose_file(document);
+    bench.Trigger("mnuword");
+    bench.Trigger("mnuprev");
+    const QString from_preview = bench.folders.Work_file("preview.doc");
+    bench.responder.Will_choose_file(from_preview);
+    User(*bench.window.findChild<QDialog*>("Form14")).Click("Command3D2");
+
+    EXPECT_TRUE(Read_file(text).startsWith("  "));
+    EXPECT_EQ(Read_file(document), Read_file(from_preview));
+    EXPECT_TRUE(Read_file(document).startsWith("{\\rtf1"));
+    EXPECT_EQ(bench.workspace.file_path(), plant);
+    bench.Open("Form1").Type("Text9", "77");
+    bench.Trigger("mnusave");
+    EXPECT_NE(Read_file(plant), saved);
+    EXPECT_TRUE(Read_file(text).startsWith("  "));
+}
+
+TEST(ReportFontCommand, StoresTheChosenFontAndCancelKeepsIt) {
+    WindowBench bench("Q420");
+    const ReportFont& font = bench.workspace.configuration().trailer().report_font;
+    bench.responder.On_dialog("FontDialog", [](QDialog& dialog) {
+        QFont chosen("DejaVu Serif", 13);
+        chosen.setBold(true);
+        static_cast<QFontDialog&>(dialog).setCurrentFont(chosen);
+        dialog.accept();
+    });
+    bench.Trigger("mnufont");
+    EXPECT_EQ(font.name, "DejaVu Serif");
+    EXPECT_EQ(font.size, 13);
+    EXPECT_TRUE(font.bold);
+    EXPECT_FALSE(bench.workspace.changes_made());
+
+    bench.responder.On_dialog("FontDialog", [](QDialog& dialog) { dialog.reject(); });
+    bench.Trigger("mnufont");
+    EXPECT_EQ(font.size, 13);
+}
+
+}  // namespace
+}  // namespace quillon
