@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <iostream>
@@ -19,6 +20,9 @@
 #include "comms/ui/progress_box.h"
 #include "controller/basic/template_rules.h"
 #include "core/error.h"
+#include "report/report_text.h"
+#include "report/ui/report_fonts.h"
+#include "report/ui/report_printing.h"
 
 using namespace quillon;
 
@@ -121,6 +125,19 @@ public:
             Take_dialog([&] { window_.findChild<QAction*>(command)->trigger(); });
         Take_dialog([this] { Confirm_addresses(&window_, window_.workspace()); });
 
+        // The report's windows stay open beside the main window until their OK.
+        for (const char* command : {"mnuprev", "mnusetup", "mnucon"}) {
+            window_.findChild<QAction*>(command)->trigger();
+            Settle();
+            for (QDialog* dialog : window_.findChildren<QDialog*>()) {
+                if (dialog->isVisible()) {
+                    Take(*dialog, dialog->objectName() + '-' + command);
+                    dialog->accept();
+                }
+            }
+        }
+        Print_report_to_pdf();
+
         ProgressBox progress(translator_, &window_);
         progress.Show_box("Uploading");
         progress.Set_gauge_range({0, 100});
@@ -129,6 +146,18 @@ public:
     }
 
 private:
+    void Print_report_to_pdf() {
+        Workspace& workspace = window_.workspace();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(prefix_ + "-report.pdf");
+        const Trailer& trailer = workspace.configuration().trailer();
+        const ReportFonts fonts(trailer.report_font);
+        Print_pages(
+            printer,
+            Lay_out_report(Build_report_text(workspace), Page_geometry(printer, trailer), fonts),
+            fonts, translator_, &window_);
+    }
+
     static void Pick(const Page& page, const QString& pick) {
         auto* widget = page.findChild<QWidget*>(pick.section('=', 0, 0));
         if (auto* list = qobject_cast<QComboBox*>(widget))

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/ui/messages.h"
+#include "core/ui/dynamic.h"
 #include "report/report_contents.h"
 #include "store/workspace.h"
 
@@ -59,7 +59,7 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
     auto* group_grid = new QGridLayout(groups);
     const QStringList& names = workspace.configuration().database().group_names;
     for (qsizetype group = 0; group < Reported_group_count(workspace.configuration()); ++group) {
-        auto* box = Named(new QCheckBox(workspace.Translate_text(names[group])),
+        auto* box = Named(new QCheckBox(Without_mnemonic(workspace.Translate_text(names[group]))),
                           QString("Check3D1(%1)").arg(group));
         box->setChecked(trailer.group_include.value(group));
         group_grid->addWidget(box, static_cast<int>(group % groups_in_a_column),

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <cmath>
 
@@ -86,14 +87,16 @@ PageSetupWindow::PageSetupWindow(Workspace& workspace, QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* side = new QVBoxLayout;
     side->addWidget(panel);
     side->addStretch();
     side->addWidget(ok, 0, Qt::AlignRight);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(side);
     layout->addWidget(view_, 1);
+    layout->addLayout(side);
     Show_margins();
+    resize(sizeHint().boundedTo(screen()->availableSize()));
 }
 
 void PageSetupWindow::Show_margins() {

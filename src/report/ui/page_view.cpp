@@ -44,7 +44,8 @@ void PageView::paintEvent(QPaintEvent*) {
     const QSizeF sheet(std::max(geometry_.width, 1), std::max(geometry_.height, 1));
     const QSizeF room = QSizeF(size()) - QSizeF(shadow, shadow);
     const QSizeF shown = sheet.scaled(room, Qt::KeepAspectRatio);
-    const QRectF paper(QPointF((room.width() - shown.width()) / 2, 0), shown);
+    const QRectF paper(
+        QPointF((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2), shown);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

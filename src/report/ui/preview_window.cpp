@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPrinter>
+#include <QScreen>
 
 #include "core/ui/messages.h"
 #include "report/ui/page_view.h"
@@ -71,6 +72,7 @@ PreviewWindow::PreviewWindow(Workspace& workspace, const QString& text, Export e
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     Turn_to(0);
+    resize(sizeHint().boundedTo(screen()->availableSize()));
 }
 
 void PreviewWindow::Turn_to(int page) {
