@@ -31,7 +31,12 @@ ReportFonts::ReportFonts(const ReportFont& font)
       metrics_{QFontMetricsF(fonts_[0]), QFontMetricsF(fonts_[1]), QFontMetricsF(fonts_[2])} {}
 
 int ReportFonts::Width(const QString& text, ReportStyle style) const {
-    return static_cast<int>(std::ceil(metrics_[Index(style)].horizontalAdvance(text)));
+    QHash<QString, int>& widths = widths_[Index(style)];
+    auto known = widths.constFind(text);
+    if (known == widths.constEnd())
+        known = widths.insert(
+            text, static_cast<int>(std::ceil(metrics_[Index(style)].horizontalAdvance(text))));
+    return *known;
 }
 
 int ReportFonts::Line_height(ReportStyle style) const {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <array>
 
 #include "report/report_layout.h"
@@ -28,6 +29,7 @@ private:
 
     std::array<QFont, 3> fonts_;
     std::array<QFontMetricsF, 3> metrics_;
+    mutable std::array<QHash<QString, int>, 3> widths_;  // A report repeats its words a lot.
 };
 
 /// The printer's whole sheet, with the configuration's margins.
