@@ -71,7 +71,14 @@ TEST(Exports, ReplaceAFileWholeOrLeaveItAndNameTheCause) {
     EXPECT_THAT(failure, AllOf(HasSubstr(QDir::toNativeSeparators(taken).toStdString()),
                                HasSubstr("cannot be written: ")));
     EXPECT_TRUE(QDir(taken + "/inside").exists());
-    EXPECT_THAT(QDir(directory.path()).entryList(QDir::Files), testing::ElementsAre("report.txt"));
+
+    // No room in the name for the new file beside the old one.
+    const QString longest = QDir(directory.path()).filePath(QString(250, 'r') + ".txt");
+    Write_file(longest, "old");
+    EXPECT_THAT(Error_from([&] { Export_report_text_file(" #s a ", longest); }),
+                HasSubstr("cannot be written: "));
+    EXPECT_EQ(Read_file(longest), "old");
+    EXPECT_THAT(QDir(directory.path()).entryList(QDir::Files), testing::SizeIs(2));
 }
 
 }  // namespace

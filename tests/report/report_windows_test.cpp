@@ -249,5 +249,21 @@ TEST(ReportFontCommand, StoresTheChosenFontAndCancelKeepsIt) {
     EXPECT_EQ(font.size, 13);
 }
 
+TEST(ReportWindows, ReadOnlyMayPreviewAndPrintButChangesNoSetting) {
+    WindowBench bench("Q420", Access::read_only);
+    const QByteArray before = bench.File_bytes();
+    EXPECT_FALSE(bench.window.findChild<QAction*>("mnufont")->isEnabled());
+
+    bench.Trigger("mnusetup");
+    EXPECT_FALSE(User(*bench.window.findChild<QDialog*>("Form14")).Is_enabled("HScroll1"));
+    bench.Trigger("mnucon");
+    const User contents(*bench.window.findChild<QDialog*>("Form13"));
+    EXPECT_FALSE(contents.Is_enabled("Option3D1(1)"));
+    EXPECT_FALSE(contents.Is_enabled("Check3D1(0)"));
+    contents.Click("Command3D3");
+    EXPECT_TRUE(bench.window.findChild<PreviewWindow*>("Form14"));
+    EXPECT_EQ(bench.File_bytes(), before);
+}
+
 }  // namespace
 }  // namespace quillon
