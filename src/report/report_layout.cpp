@@ -103,6 +103,8 @@ private:
                 while (fits < word.size() &&
                        x_ + metrics_.Width(word.left(fits + 1), style_) <= right_)
                     ++fits;
+                if (fits > 1 && word[fits - 1].isHighSurrogate())
+                    --fits;  // Never between the halves of a character.
                 rest = word.mid(fits);
                 word.truncate(fits);
                 width = metrics_.Width(word, style_);

@@ -94,6 +94,14 @@ TEST(ReportLayout, AWordWiderThanALineIsCutWhereItMeetsTheMargin) {
     EXPECT_THAT(pages[0].texts,
                 ElementsAre(Body(1000, 500, "Name"), Body(5000, 500, QString(40, 'x')),
                             Body(5000, 700, QString(10, 'x'))));
+
+    QString faces;
+    for (int face = 0; face < 45; ++face)
+        faces += QString::fromUtf8("\U0001F600");
+    const auto cut = Lay_out(" #s x" + faces);
+    ASSERT_EQ(cut[0].texts.size(), 2u);
+    for (const PlacedText& piece : cut[0].texts)
+        EXPECT_FALSE(piece.text.back().isHighSurrogate());
 }
 
 TEST(ReportLayout, LinesAdvanceByTheTallestStyleOnThem) {

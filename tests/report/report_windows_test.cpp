@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QToolBar>
 #include <set>
 
 #include "report/report_exports.h"
@@ -263,6 +264,14 @@ TEST(ReportWindows, ReadOnlyMayPreviewAndPrintButChangesNoSetting) {
     contents.Click("Command3D3");
     EXPECT_TRUE(bench.window.findChild<PreviewWindow*>("Form14"));
     EXPECT_EQ(bench.File_bytes(), before);
+}
+
+TEST(ReportWindows, PrintPreviewAndContentsAreOnTheToolbar) {
+    WindowBench bench("TO420");
+    QStringList buttons;
+    for (const QAction* action : bench.window.findChild<QToolBar*>()->actions())
+        buttons << action->objectName();
+    EXPECT_THAT(buttons, testing::IsSupersetOf({"mnurep", "mnuprev", "mnucon"}));
 }
 
 }  // namespace
