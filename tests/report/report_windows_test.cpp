@@ -2,6 +2,7 @@
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -49,6 +50,8 @@ int Lines_on(const ReportPage& page) {
 }
 
 TEST(PrintPreview, BreaksPagesAtTheLinesThatThePrinterDoes) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "This would print on paper.";
     WindowBench bench("Q420");
     const auto pages = Open_preview(bench, Report_of_lines(200)).pages();
     const int lines_on_the_first = Lines_on(pages[0]) - 1;  // below the title
