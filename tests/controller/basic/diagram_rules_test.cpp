@@ -66,6 +66,35 @@ TEST_F(TemplateDiagram, ConnectorsTakeTheirRoutes) {
         EXPECT_THAT(Of(chosen).lines, Contains(line)) << "template " << chosen;
 }
 
+TEST_F(TemplateDiagram, EachDescriptionOpensWithItsTitleAndHasItsLength) {
+    const std::tuple<int, const char*, qsizetype> cases[] = {
+        {1, "SINGLE LOOP CONTROL", 266},
+        {2, "SINGLE LOOP CONTROL", 294},
+        {3, "Auto/Manual Station", 781},
+        {4, "Auto/Manual Station", 764},
+        {5, "Analog backup station", 937},
+        {6, "Analog backup station", 920},
+        {7, "Indicator", 334},
+        {8, "Manual loader station", 351},
+        {9, "Single Loop Controller with Feedforward", 374},
+        {10, "Single Loop Controller with Feedforward", 323},
+        {11, "Cascade Controller", 616},
+        {12, "Cascade Controller", 616},
+        {13, "Cascade with Feedforward control", 715},
+        {14, "Ratio control", 399},
+        {15, "Ratio control", 399},
+        {16, "Ratio station", 398},
+        {17, "Ratio station", 398},
+    };
+    for (const auto& [chosen, title, length] : cases) {
+        const QString description = Of(chosen).description;
+        EXPECT_TRUE(description.startsWith(QString(title) + " - ")) << "template " << chosen;
+        EXPECT_EQ(description.size(), length) << "template " << chosen;
+    }
+    EXPECT_TRUE(Of(9).description.endsWith("Wild variable uses AIN2 when Template 9 is selected"));
+    EXPECT_TRUE(Of(10).description.endsWith(' '));
+}
+
 TEST_F(TemplateDiagram, ASingleLoopNamesItsCustomSources) {
     EXPECT_THAT(Texts(Of(1).labels), Contains("Analog input 1"));
     store.control_output_source[1].Set(AnalogSource::maths_block_2);
