@@ -58,12 +58,13 @@ bool Output_1_limit_applies(const ControllerStore& store) {
            store.control_output_type.As<ControlOutputType>() <= ControlOutputType::analog_analog;
 }
 
+// A cascade heats and cools by its slave's action.
 bool Output_2_high_limit_applies(const ControllerStore& store) {
-    return store.control_action.Is(LoopAction::reverse_direct, LoopAction::direct_reverse);
+    return Heat_cool_action(store).Is(LoopAction::reverse_direct, LoopAction::direct_reverse);
 }
 
 bool Output_2_low_limit_applies(const ControllerStore& store) {
-    return store.control_action.Is(LoopAction::reverse_reverse, LoopAction::direct_direct);
+    return Heat_cool_action(store).Is(LoopAction::reverse_reverse, LoopAction::direct_direct);
 }
 
 Limits Output_2_start_limits(const ControllerStore& store) {

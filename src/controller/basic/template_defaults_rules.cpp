@@ -182,8 +182,7 @@ void Assign_heat_cool_sources(ControllerStore& store) {
     if (!defaults || defaults->control_template == T::cascade_feedforward)
         return;
 
-    const EnumParam& action =
-        Has_slave_loop(store) ? store.slave_control_action : store.control_action;
+    const EnumParam& action = Heat_cool_action(store);
     if (defaults->loop_output == none) {
         Set_control_outputs(store, none, none, none);
     } else if (action.Is(LoopAction::reverse_direct, LoopAction::direct_reverse)) {
@@ -268,9 +267,7 @@ void Apply_output_type_defaults(ControllerStore& store) {
     Assign_output(store.output[2], defaults->output_2);
 
     if (Heats_and_cools(store)) {
-        EnumParam& action =
-            Has_slave_loop(store) ? store.slave_control_action : store.control_action;
-        action.Set(LoopAction::reverse_direct);
+        Heat_cool_action(store).Set(LoopAction::reverse_direct);
         Assign_heat_cool_sources(store);
         return;
     }

@@ -82,6 +82,14 @@ bool Heats_and_cools(const ControllerStore& store) {
     return store.control_output_type.As<Type>() >= Type::relay_relay;
 }
 
+const EnumParam& Heat_cool_action(const ControllerStore& store) {
+    return Has_slave_loop(store) ? store.slave_control_action : store.control_action;
+}
+
+EnumParam& Heat_cool_action(ControllerStore& store) {
+    return Has_slave_loop(store) ? store.slave_control_action : store.control_action;
+}
+
 std::vector<int> Build_template_list(const ControllerStore& store, const Model& model) {
     if (model.Is(ModelIndex::q740))
         return Codes(profile_single_loop, profile_cascade);

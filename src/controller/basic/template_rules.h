@@ -16,6 +16,9 @@ void Force_variant_and_option_board(ControllerStore& store);
 bool Analog_board_fitted(const ControllerStore& store);
 bool Has_slave_loop(const ControllerStore& store);
 bool Heats_and_cools(const ControllerStore& store);
+/// The action that splits heating from cooling: a cascade's slave's.
+const EnumParam& Heat_cool_action(const ControllerStore& store);
+EnumParam& Heat_cool_action(ControllerStore& store);
 
 // The option codes on offer, in list order.
 std::vector<int> Build_template_list(const ControllerStore& store, const Model& model);

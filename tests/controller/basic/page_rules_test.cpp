@@ -7,9 +7,11 @@ namespace {
 
 using Codes = std::vector<int>;
 
-/// The codes from 0 to 19 in `record` for which the rule holds.
-Codes Holds_for(EnumParam ControllerStore::*record, bool (*rule)(const ControllerStore&)) {
+/// The codes from 0 to 19 in `record` for which the rule holds, with any template.
+Codes Holds_for(EnumParam ControllerStore::*record, bool (*rule)(const ControllerStore&),
+                int control_template = 0) {
     ControllerStore store;
+    store.template_application.value = control_template;
     Codes codes;
     for (int code = 0; code <= 19; ++code) {
         (store.*record).value = code;
@@ -30,6 +32,14 @@ TEST(ControllerPageRules, RowsFollowTheTemplateOutputTypeAndAction) {
               (Codes{6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(Holds_for(&S::control_action, Output_2_high_limit_applies), (Codes{2, 4}));
     EXPECT_EQ(Holds_for(&S::control_action, Output_2_low_limit_applies), (Codes{3, 5}));
+
+    // A cascade's cool output follows its slave, whatever the master's action.
+    constexpr int cascade = 11;
+    EXPECT_EQ(Holds_for(&S::slave_control_action, Output_2_high_limit_applies, cascade),
+              (Codes{2, 4}));
+    EXPECT_EQ(Holds_for(&S::slave_control_action, Output_2_low_limit_applies, cascade),
+              (Codes{3, 5}));
+    EXPECT_EQ(Holds_for(&S::slave_control_action, Output_2_low_limit_applies), Codes{});
 }
 
 TEST(ControllerPageRules, TheLocalRemoteKeyOffersWhatTheTemplateHas) {
