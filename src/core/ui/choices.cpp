@@ -269,10 +269,16 @@ Scroller::Scroller(QString name, Setting first_row, Dynamic<Limits> range, int r
     Selects();
 }
 
+Scroller& Scroller::Moving_by(int rows) {
+    step_ = rows;
+    return *this;
+}
+
 QWidget* Scroller::Make_body() {
     bar_ = new QScrollBar(Qt::Vertical);
     bar_->setObjectName(name_);
-    bar_->setPageStep(rows_shown_);
+    bar_->setSingleStep(step_.value_or(1));
+    bar_->setPageStep(step_.value_or(rows_shown_));
     bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(bar_, &QScrollBar::valueChanged, &page(),

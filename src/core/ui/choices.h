@@ -142,6 +142,9 @@ class Scroller : public FluentField<Scroller> {
 public:
     Scroller(QString name, Setting first_row, Dynamic<Limits> range, int rows_shown);
 
+    /// How far an arrow and a click in the trough move it, in place of a row and a page.
+    Scroller& Moving_by(int rows);
+
 private:
     QWidget* Make_body() override;
     void Show(Presence presence) override;
@@ -149,6 +152,7 @@ private:
     Setting first_row_;
     Dynamic<Limits> range_;
     int rows_shown_;
+    std::optional<int> step_;
     QScrollBar* bar_ = nullptr;
 };
 
