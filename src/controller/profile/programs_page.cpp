@@ -82,7 +82,8 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
 
     Lay_out(Row{
         Scroller("vsbProgNo", first_program_, Limits{1, size.programs - programs_shown + 1},
-                 programs_shown),
+                 programs_shown)
+            .Moving_by(1),
         Table{headings, For_each(1, programs_shown, program_row)},
     });
 }

@@ -129,10 +129,12 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
 
     On_ok([&profile] { profile.selected_program = 0; });
     Lay_out(Row{
+        // Each step keeps the last segment in view, as the first of the next view.
         Scroller(
             "vsbSegNo",
             Setting{first, [&profile](int segment) { profile.first_segment_shown = segment; }},
-            [&profile, size] { return Segment_view_range(profile, size); }, segment_rows - 1),
+            [&profile, size] { return Segment_view_range(profile, size); }, segment_rows)
+            .Moving_by(segment_rows - 1),
         table,
     });
 }

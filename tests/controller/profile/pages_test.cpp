@@ -98,6 +98,8 @@ TEST(ProfileProgramsPage, TheRowsFollowTheScroller) {
         WindowBench bench(designation);
         const User page = bench.Open("Form68");
         page.Type("Text6", "4");
+        page.Press("vsbProgNo", Qt::Key_PageDown);
+        EXPECT_EQ(page.Text("lblPos1"), "2") << "a program at a time";
         page.Press("vsbProgNo", Qt::Key_End);
         QStringList labels;
         for (int row = 1; row <= 5; ++row)
@@ -128,6 +130,8 @@ TEST(ProfileProgramsPage, SegmentsShowsItsOwnProgramFromItsStoredStart) {
     EXPECT_EQ(segments.Find<QScrollBar>("vsbSegNo").maximum(), 26);
     segments.Press("vsbSegNo", Qt::Key_PageDown);
     EXPECT_EQ(segments.Text("lblSegPos1"), "15");
+    segments.Press("vsbSegNo", Qt::Key_Up);
+    EXPECT_EQ(segments.Text("lblSegPos1"), "11") << "an arrow moves a view less one segment";
 
     bench.Open("Form68").Click("SSCommand3");
     EXPECT_EQ(segments.Text("lblSegPos1"), "11");
