@@ -31,9 +31,15 @@ QByteArray Read_file(const QString& path) {
 
 void Write_file(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    // commit() alone misses a failure to write out the last buffer.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
+    // A write that stops part-way, at a size limit or a full disk, gives its reason only when the
+    // rest is tried; a buffer would hide it.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
+        written = count > 0;
+        done += count;
+    }
+    if (!written || !file.commit())
         throw File_error(path, "The file cannot be written: " + file.errorString());
 }
 

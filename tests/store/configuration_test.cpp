@@ -8,6 +8,7 @@
 namespace quillon {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 QByteArray Bytes_in_file(const Bench& bench, const QString& name) {
@@ -125,7 +126,8 @@ TEST(Saving, AFailureLeavesTheOldFileWholeAndTheChangesUnsaved) {
         return Error_from([&] { bench.workspace.Save_as(to); });
     };
 
-    EXPECT_THAT(save_as(bench.folders.Work_file("nowhere/plant.420")), HasSubstr("nowhere"));
+    EXPECT_THAT(save_as(bench.folders.Work_file("nowhere/plant.420")),
+                AllOf(HasSubstr("nowhere"), HasSubstr("No such file or directory")));
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -134,7 +136,7 @@ TEST(Saving, AFailureLeavesTheOldFileWholeAndTheChangesUnsaved) {
     setrlimit(RLIMIT_FSIZE, &tiny);
     const std::string part_way = save_as(path);
     setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_THAT(part_way, HasSubstr("plant.420"));
+    EXPECT_THAT(part_way, AllOf(HasSubstr("plant.420"), HasSubstr("File too large")));
 
     bench.Value("modbus address") = 300;
     EXPECT_THAT(save_as(path), HasSubstr("modbus address"));
