@@ -6,6 +6,7 @@
 #include <QTest>
 #include <random>
 
+#include "store/memory_card.h"
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -166,7 +167,15 @@ TEST_P(EveryModel, AnyBytesInAFileCanBeShown) {
         } else {
             MemoryImage image = bench.workspace.Make_image();
             std::ranges::generate(image, [&] { return static_cast<char>(random()); });
-            bench.workspace.Load_image(image, "");
+            if (Takes_memory_card(bench.workspace.model())) {
+                const QString card = bench.folders.Work_file("card.cfg");
+                Write_memory_card(bench.workspace.model(), card, image);
+                bench.responder.Will_choose_file(card);
+                bench.Trigger("mnucardin");
+                EXPECT_EQ(bench.workspace.configuration().trailer().config_title, "card.cfg");
+            } else {
+                bench.workspace.Load_image(image, "");
+            }
         }
         On_every_page(bench, [](const User& page) { page.window().grab(); });
     }
