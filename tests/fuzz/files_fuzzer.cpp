@@ -38,8 +38,10 @@ public:
             }
         }
 
-        // Hashing a plain password is slow by design, so only short inputs can have one.
-        const QByteArray line = bytes.size() <= 8 ? bytes : "pbkdf2-sha256$" + bytes;
+        // Hashing a password in the clear is slow by design, and would take all the time, so
+        // the password, quoted or not, is always taken for a hash.
+        const qsizetype quote = bytes.startsWith('"') ? 1 : 0;
+        const QByteArray line = bytes.left(quote) + "pbkdf2-sha256$" + bytes.mid(quote);
         if (const int port = Parse_settings(line).comm_port; port < 1 || port > 256)
             throw std::logic_error("an impossible port was accepted");
     }
