@@ -81,7 +81,7 @@ void Item::Refresh(Presence container) {
         Show(presence);
     // Last, or a frame would claim room for contents that are about to be hidden.
     if (cells_.body)
-        cells_.body->setVisible(shown);
+        cells_.body->setVisible(shown && Shows_anything());
 }
 
 QString Item::Shown(const Caption& caption) const {

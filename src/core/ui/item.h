@@ -40,6 +40,8 @@ public:
 protected:
     virtual QWidget* Make_body() = 0;
     virtual void Show(Presence presence) = 0;
+    /// Asked after Show: a frame whose contents are all hidden would stand empty on the page.
+    virtual bool Shows_anything() const { return true; }
 
     /// For an item that puts its contents into its container's grid, and so has no body.
     QLabel* Build_label(Page& page);

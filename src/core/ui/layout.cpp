@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 namespace quillon {
 namespace {
@@ -108,6 +109,11 @@ void Group::Show(Presence presence) {
     frame_->setTitle(Without_mnemonic(Shown(title_)));
     frame_->setEnabled(presence == Presence::applies);
     Container::Show(presence);
+}
+
+bool Group::Shows_anything() const {
+    const auto contents = frame_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(contents, [](const QWidget* child) { return !child->isHidden(); });
 }
 
 QWidget* Columns::Make_body() {

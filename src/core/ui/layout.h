@@ -41,7 +41,7 @@ private:
     QWidget* Make_body() override;
 };
 
-/// Rows in a frame with a title, which may be empty.
+/// Rows in a frame with a title, which may be empty. With all its rows hidden, it hides too.
 class Group : public Fluent<Group, Container> {
 public:
     template <typename... Contents>
@@ -51,6 +51,7 @@ public:
 private:
     QWidget* Make_body() override;
     void Show(Presence presence) override;
+    bool Shows_anything() const override;
 
     Caption title_;
     QGroupBox* frame_ = nullptr;

@@ -1,0 +1,72 @@
+// How the kit lays out groups.
+
+#include <QGroupBox>
+
+#include "core/ui/kit.h"
+#include "support/bench.h"
+#include "support/responder.h"
+#include "support/user.h"
+
+namespace quillon {
+namespace {
+
+struct Records {
+    EnumParam board{{"board fitted", 0, 0, 1}};
+    EnumParam mode{{"mode", 0, 0, 1}};
+    NumParam bias{{"bias", 10, 0, 100}};
+    NumParam ratio{{"ratio", 20, 0, 100}};
+};
+
+class GroupPage : public Page {
+public:
+    GroupPage(EditContext& context, Records& r) : Page(context, "groups", "Groups") {
+        const auto fitted = [&r] { return r.board.value != 0; };
+        const auto remote = [&r] { return r.mode.value != 0; };
+        Lay_out(Columns{
+            Rows{Tick("board", r.board), Tick("mode", r.mode)},
+            Group{"Board", Number("bias", r.bias).Shown_when(fitted)},
+            Group{"Remote", Number("ratio", r.ratio).Applies_when(remote)},
+        });
+    }
+};
+
+class GroupLayout : public testing::Test {
+protected:
+    GroupLayout() : context(translator, Access::full) {
+        page.show();
+        Settle();
+    }
+
+    bool Frame_shown(const QString& title) const {
+        for (const QGroupBox* frame : page.findChildren<QGroupBox*>()) {
+            if (frame->title() == title)
+                return frame->isVisible();
+        }
+        throw Error("No frame " + title);
+    }
+
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context;
+    Records r;
+    GroupPage page{context, r};
+    User user{page};
+};
+
+TEST_F(GroupLayout, AFrameWithAllItsRowsHiddenHidesTooButABlankedOneStays) {
+    EXPECT_FALSE(Frame_shown("Board"));
+    EXPECT_TRUE(Frame_shown("Remote"));
+    EXPECT_EQ(user.Text("ratio"), "");
+
+    user.Click("board");
+    EXPECT_TRUE(Frame_shown("Board"));
+    EXPECT_TRUE(user.Is_shown("bias"));
+
+    user.Click("board");
+    EXPECT_FALSE(Frame_shown("Board"));
+    EXPECT_EQ(r.bias.value, 10);
+}
+
+}  // namespace
+}  // namespace quillon
