@@ -71,8 +71,9 @@ void Container::Build_form(QWidget& widget) {
     for (const Element& child : children_)
         child->Build_into(page(), *form_);
 
-    // Frames grow, to end level with their neighbours. Plain rows stay together at the top.
-    if (!widget.findChild<QGroupBox*>())
+    // Frames grow, to end level with their neighbours. Plain rows, and frames within a frame,
+    // stay together at the top.
+    if (qobject_cast<QGroupBox*>(&widget) || !widget.findChild<QGroupBox*>())
         form_->setRowStretch(form_->rowCount(), 1);
 }
 

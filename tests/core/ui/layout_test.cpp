@@ -26,6 +26,8 @@ public:
             Rows{Tick("board", r.board), Tick("mode", r.mode)},
             Group{"Board", Number("bias", r.bias).Shown_when(fitted)},
             Group{"Remote", Number("ratio", r.ratio).Applies_when(remote)},
+            Group{"Outer", Group{"Inner", Note("inner")}},
+            Group{"Tall", For_each(1, 8, [](int) { return Note("line"); })},
         });
     }
 };
@@ -37,13 +39,14 @@ protected:
         Settle();
     }
 
-    bool Frame_shown(const QString& title) const {
+    const QGroupBox& Frame(const QString& title) const {
         for (const QGroupBox* frame : page.findChildren<QGroupBox*>()) {
             if (frame->title() == title)
-                return frame->isVisible();
+                return *frame;
         }
         throw Error("No frame " + title);
     }
+    bool Frame_shown(const QString& title) const { return Frame(title).isVisible(); }
 
     Responder responder;
     ScratchFolders folders;
@@ -66,6 +69,13 @@ TEST_F(GroupLayout, AFrameWithAllItsRowsHiddenHidesTooButABlankedOneStays) {
     user.Click("board");
     EXPECT_FALSE(Frame_shown("Board"));
     EXPECT_EQ(r.bias.value, 10);
+}
+
+TEST_F(GroupLayout, FramesEndLevelButAFrameWithinAFrameKeepsItsHeight) {
+    const QGroupBox& outer = Frame("Outer");
+    const QGroupBox& tall = Frame("Tall");
+    EXPECT_EQ(outer.geometry().bottom(), tall.geometry().bottom());
+    EXPECT_EQ(Frame("Inner").height(), Frame("Inner").sizeHint().height());
 }
 
 }  // namespace
