@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFontDatabase>
+#include <thread>
 
 #include "app/look.h"
 #include "app/shell.h"
@@ -8,6 +10,9 @@ using namespace quillon;
 
 int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
+    // Reading the system's fonts is the longest step before the picture screen can be laid out;
+    // it runs beside the settings, the translations and the building of the screen.
+    const std::jthread font_reader([] { QFontDatabase::families(); });
     QApplication::setQuitOnLastWindowClosed(false);
     Set_up_application();
 
