@@ -1,7 +1,7 @@
 #include "app/settings.h"
 
 #include <QFile>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -17,10 +17,27 @@ constexpr int hash_rounds = 200'000;
 constexpr Limits credible_rounds{1, 10'000'000};
 constexpr Limits comm_ports{1, 256};
 
+// PBKDF2 with HMAC-SHA256, for a key as long as one hash. Written here, because the library that
+// has it would make every launch load the network stack.
+QByteArray Derive_key(const QByteArray& password, const QByteArray& salt, int rounds) {
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    mac.addData(salt);
+    mac.addData("\0\0\0\1", 4);  // the number of the block
+    QByteArray block = mac.result();
+    QByteArray key = block;
+    for (int round = 1; round < rounds; ++round) {
+        mac.reset();
+        mac.addData(block);
+        block = mac.result();
+        for (qsizetype i = 0; i < key.size(); ++i)
+            key[i] = static_cast<char>(key[i] ^ block[i]);
+    }
+    return key;
+}
+
 // scheme$rounds$salt$key
 QString Hash(const QString& password, int rounds, const QByteArray& salt) {
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                                              password.toUtf8(), salt, rounds, 32);
+    const QByteArray key = Derive_key(password.toUtf8(), salt, rounds);
     return hash_scheme + QString::number(rounds) + '$' + salt.toHex() + '$' + key.toHex();
 }
 

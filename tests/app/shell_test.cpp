@@ -131,6 +131,23 @@ TEST(Settings, SenselessFieldsTakeTheirDefaults) {
     EXPECT_FALSE(Parse_settings("\"pbkdf2-sha256$0$$\",-1").Password_is(""));
 }
 
+TEST(Settings, PasswordsAreCheckedAgainstTheStandardKeyDerivation) {
+    // Published vectors for PBKDF2-HMAC-SHA256, salt "salt": a file from any build must still open.
+    const struct {
+        const char* rounds;
+        const char* key;
+    } vectors[] = {
+        {"1", "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {"4096", "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+    };
+    for (const auto& vector : vectors) {
+        const Settings settings = Parse_settings(
+            QString("\"pbkdf2-sha256$%1$73616c74$%2\",-1").arg(vector.rounds, vector.key).toUtf8());
+        EXPECT_TRUE(settings.Password_is("password")) << vector.rounds;
+        EXPECT_FALSE(settings.Password_is("Password")) << vector.rounds;
+    }
+}
+
 TEST_F(Program, ASecondLanguageChangesCaptionsAndOptionsAndKeepsTheEdits) {
     Alter("langs2.db",
           {"ALTER TABLE translations ADD french",
