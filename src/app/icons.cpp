@@ -115,17 +115,33 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // A window asks for its icon at four sizes as it is made, and then again.
+        const Drawing wanted{size, mode, state};
+        for (const auto& [drawing, pixmap] : drawn_) {
+            if (drawing == wanted)
+                return pixmap;
+        }
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         paint(&painter, pixmap.rect(), mode, state);
+        painter.end();
+        drawn_.append({wanted, pixmap});
         return pixmap;
     }
 
     QIconEngine* clone() const override { return new DrawnIcon(icon_); }
 
 private:
+    struct Drawing {
+        QSize size;
+        QIcon::Mode mode;
+        QIcon::State state;
+        bool operator==(const Drawing&) const = default;
+    };
+
     Icon icon_;
+    QList<std::pair<Drawing, QPixmap>> drawn_;
 };
 
 }  // namespace
