@@ -47,6 +47,16 @@ void Click_on(QAbstractButton& button) {
     Settle();
 }
 
+void User::Alter(const QString& field) const {
+    QWidget& editor = Find(field);
+    if (auto* list = qobject_cast<QComboBox*>(&editor))
+        Pick_entry(*list, (list->currentIndex() + 1) % list->count());
+    else if (qobject_cast<QLineEdit*>(&editor))
+        Enter(field, "7");
+    else
+        Click(field);
+}
+
 void User::Enter(const QString& box, const QString& text) const {
     Type(box, text);
     Press(box, Qt::Key_Return);

@@ -40,6 +40,8 @@ public:
     /// Picks the entry with this option code.
     void Pick(const QString& list, int code) const;
     void Click(const QString& button) const { Click_on(Find<QAbstractButton>(button)); }
+    /// Gives a field another value than it has: a list its next entry, a box 7, a button a click.
+    void Alter(const QString& field) const;
 
     /// The text of a box, note or list.
     QString Text(const QString& widget) const;

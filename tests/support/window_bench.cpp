@@ -40,6 +40,12 @@ void WindowBench::Trigger(const QString& command) {
     Settle();
 }
 
+QStringList WindowBench::Rows_changed_by(const Action& work) const {
+    const QByteArray before = File_bytes();
+    work();
+    return Rows_that_differ(workspace.configuration(), before, File_bytes());
+}
+
 void WindowBench::Save_and_reopen() {
     const QString path = folders.Work_file("reopened");
     workspace.Save_as(path);

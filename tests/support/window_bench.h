@@ -25,6 +25,8 @@ struct WindowBench {
         return Parameter_named(workspace.configuration(), name).number()->value;
     }
     QByteArray File_bytes() const { return workspace.configuration().File_bytes(); }
+    /// The names of the rows whose bytes `work` changes.
+    QStringList Rows_changed_by(const Action& work) const;
 
     /// Saves to a file, starts a new configuration, and opens the file again.
     void Save_and_reopen();

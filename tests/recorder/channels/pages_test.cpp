@@ -12,24 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-/// The names of the rows whose bytes `work` changes.
-QStringList Rows_changed_by(const WindowBench& bench, const Action& work) {
-    const QByteArray before = bench.File_bytes();
-    work();
-    return Rows_that_differ(bench.workspace.configuration(), before, bench.File_bytes());
-}
-
-/// Gives a box, list or pair of option buttons another value than it has in the standard.
-void Alter(const User& page, const QString& field) {
-    QWidget& editor = page.Find(field);
-    if (auto* list = qobject_cast<QComboBox*>(&editor))
-        Pick_entry(*list, (list->currentIndex() + 1) % list->count());
-    else if (qobject_cast<QLineEdit*>(&editor))
-        page.Enter(field, "7");
-    else
-        page.Click(field);
-}
-
 TEST(RecorderItems, EachFieldChangesItsOwnRowOfTheChosenItemOnly) {
     using Fields = std::vector<std::pair<QString, QString>>;
     const Fields channel = {
@@ -122,7 +104,7 @@ TEST(RecorderItems, EachFieldChangesItsOwnRowOfTheChosenItemOnly) {
         for (const auto& item : items) {
             page.Pick(selector, item.first);
             for (const auto& field : fields) {
-                EXPECT_THAT(Rows_changed_by(bench, [&] { Alter(page, field.first); }),
+                EXPECT_THAT(bench.Rows_changed_by([&] { page.Alter(field.first); }),
                             ElementsAre(field.second.arg(item.second)))
                     << model;
             }
@@ -246,7 +228,7 @@ TEST(CopyInputsPage, CopiesToEverySelectedChannelBeforeTheGaugeRuns) {
     Click_channel(page, "List1", 2);
     EXPECT_FALSE(bench.workspace.changes_made());
 
-    EXPECT_THAT(Rows_changed_by(bench, [&] { page.Click("Command3D1"); }),
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Click("Command3D1"); }),
                 ElementsAre("A3 channel tag", "A6 channel tag"));
     EXPECT_TRUE(bench.workspace.changes_made());
 
@@ -328,7 +310,7 @@ TEST(CalendarAlarmsPage, AWildcardLocksTheListsThatFollowFromIt) {
 
     page.Pick("Combo4(1)", 7);
     EXPECT_THAT(page.Codes("Combo9(1)"), SizeIs(24));
-    EXPECT_THAT(Rows_changed_by(bench, [&] { page.Pick("Combo1(1)", 31); }),
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Pick("Combo1(1)", 31); }),
                 ElementsAre("rti 2 on time date", "rti 2 off time date"));
     page.Pick("Combo2(1)", 2);
     EXPECT_EQ(page.Text("Combo1(1)") + page.Text("Combo2(1)"), "31Feb");
@@ -341,7 +323,7 @@ TEST(RecorderWeeklyAlarmsPage, BoxesBelongToTheirAlarmAndTimesTakeStars) {
                             {"Check3D14", "rti 2 sat enable"},
                             {"Check3D26", "rti 4 tue enable"},
                             {"Text9", "rti 3 tag"}})
-        EXPECT_THAT(Rows_changed_by(bench, [&] { Alter(page, box.first); }),
+        EXPECT_THAT(bench.Rows_changed_by([&] { page.Alter(box.first); }),
                     ElementsAre(box.second));
 
     page.Enter("Text12", "**:30");
@@ -375,7 +357,7 @@ TEST(ChartControlPage, ATw630sTypeBecomesRollOnlyWhenThePageIsLoaded) {
     bench.Value("chart type") = 1;
     bench.Save_and_reopen();
     EXPECT_TRUE(bench.Open("Form29").Is_shown("Check3D6"));
-    EXPECT_THAT(Rows_changed_by(bench, [&] { bench.workspace.Reload_page("Form29"); }),
+    EXPECT_THAT(bench.Rows_changed_by([&] { bench.workspace.Reload_page("Form29"); }),
                 ElementsAre("chart type"));
 }
 
@@ -398,7 +380,7 @@ TEST(ChartRecordPage, ListsAndPlacesFollowTheTrace) {
     page.Enter("Text4", "3");
     EXPECT_THAT(page.Codes("Combo8"), SizeIs(11));
     page.Pick("Combo8", 4);
-    EXPECT_THAT(Rows_changed_by(bench, [&] { page.Pick("Combo9", 2); }),
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Pick("Combo9", 2); }),
                 ElementsAre("zone 3 right margin"));
     EXPECT_EQ(bench.Value("zone 3 right margin"), 5);
 }
@@ -439,7 +421,7 @@ TEST(ChartScalingPage, PlacesFitTheLimitsAndPensTheChannels) {
 TEST(OperatingLevelPage, ABasicOperatorGreysTheEnablesAndKeepsThem) {
     WindowBench bench("TW420A");
     const User page = bench.Open("Form83");
-    EXPECT_THAT(Rows_changed_by(bench, [&] { page.Click("SSOption1(0)"); }),
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Click("SSOption1(0)"); }),
                 ElementsAre("operating level complexity"));
     EXPECT_TRUE(page.Is_ticked("Check3D4") && !page.Is_enabled("Check3D4"));
 }
@@ -449,7 +431,7 @@ TEST(SecurityAccessPage, ATw420bsSecondCodeIsTheThirdPassword) {
     const User page = bench.Open("Form82");
     EXPECT_FALSE(page.Is_shown("Text2"));
     EXPECT_EQ(page.Find("Text3").accessibleName(), "Access 2 security code");
-    EXPECT_THAT(Rows_changed_by(bench, [&] { page.Enter("Text3", "1234"); }),
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Enter("Text3", "1234"); }),
                 ElementsAre("access 3 security password"));
 }
 

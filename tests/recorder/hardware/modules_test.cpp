@@ -30,14 +30,8 @@ struct ModuleBench : WindowBench {
         for (QWidget* editor : Editors()) {
             if (!editor->isVisible())
                 continue;
-            const QByteArray before = File_bytes();
-            if (auto* list = qobject_cast<QComboBox*>(editor))
-                Pick_entry(*list, (list->currentIndex() + 1) % list->count());
-            else
-                page.Enter(editor->objectName(), "7");
-            effects
-                << editor->objectName() + ": " +
-                       Rows_that_differ(workspace.configuration(), before, File_bytes()).join('+');
+            const QString name = editor->objectName();
+            effects << name + ": " + Rows_changed_by([&] { page.Alter(name); }).join('+');
         }
         return effects;
     }
