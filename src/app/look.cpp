@@ -1,6 +1,8 @@
 #include "app/look.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QProxyStyle>
 
 #include "app/icons.h"

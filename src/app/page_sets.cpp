@@ -1,5 +1,7 @@
 #include "app/page_sets.h"
 
+#include <ranges>
+
 #include "controller/advanced/pages.h"
 #include "controller/basic/pages.h"
 #include "controller/profile/pages.h"

@@ -1,5 +1,6 @@
 #include "app/transfer_commands.h"
 
+#include <QEvent>
 #include <QMenu>
 
 #include "app/file_commands.h"

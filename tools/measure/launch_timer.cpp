@@ -6,6 +6,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -13,8 +14,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-extern char** environ;
 
 namespace {
 

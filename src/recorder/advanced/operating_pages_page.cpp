@@ -1,5 +1,7 @@
 #include "recorder/advanced/operating_pages_page.h"
 
+#include <ranges>
+
 #include "recorder/advanced/frame_rules.h"
 #include "store/recorder_codes.h"
 
