@@ -110,7 +110,7 @@ Instrument::Reply Instrument::Receive_reply(int expected) {
 Instrument::Reply Instrument::Repeat_exchange(const QByteArray& request, int reply_size,
                                               FailureCounts& failures, Milliseconds pause) {
     while (true) {
-        const Reply reply = Exchange(request, reply_size);
+        Reply reply = Exchange(request, reply_size);
         if (!reply.ok() && !failures.Allow_another_after(reply.status))
             return reply;
         if (pause > 0ms)

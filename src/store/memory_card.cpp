@@ -33,7 +33,7 @@ MemoryImage Read_memory_card(const Model& model, const QString& path) {
 
     const QByteArray bytes = Read_file(path);
     const qsizetype image_size = model.bounds.image_bound + 1;
-    const MemoryImage image = bytes.left(image_size);
+    MemoryImage image = bytes.left(image_size);
     const QByteArray sum = Sum_bytes(model, image);
     if (const auto size = image_size + sum.size(); bytes.size() != size)
         throw refusal(QString("it has %1 bytes instead of %2").arg(bytes.size()).arg(size));

@@ -136,7 +136,7 @@ QByteArray SimulatedInstrument::Take_request() {
         if (input_.size() < size)
             break;
 
-        const QByteArray request = input_.first(size);
+        QByteArray request = input_.first(size);
         input_.remove(0, size);
         return request;
     }

@@ -15,7 +15,9 @@ namespace quillon {
 
 /// Where a choice is kept: in a record, in a variable of the page, or behind two functions.
 struct Setting {
+    // A Setting is no record, so the constraint leaves copying and moving to their constructors.
     template <typename Source>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     requires std::constructible_from<Ref<Param>, Source> Setting(Source&& source) {
         const Ref<Param> record(std::forward<Source>(source));
         get = [record] { return record().value; };

@@ -90,7 +90,7 @@ void Page::Build_widgets() {
     for (const Element& item : content_)
         column->addWidget(item->Build(*this).body, 1);
 
-    buttons_.push_back(Button(ok_name_, ok_text_, [this] {
+    buttons_.emplace_back(Button(ok_name_, ok_text_, [this] {
         Q_EMIT dismissed();
         Run_all(ok_actions_);
     }));

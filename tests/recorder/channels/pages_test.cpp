@@ -323,8 +323,7 @@ TEST(RecorderWeeklyAlarmsPage, BoxesBelongToTheirAlarmAndTimesTakeStars) {
                             {"Check3D14", "rti 2 sat enable"},
                             {"Check3D26", "rti 4 tue enable"},
                             {"Text9", "rti 3 tag"}})
-        EXPECT_THAT(bench.Rows_changed_by([&] { page.Alter(box.first); }),
-                    ElementsAre(box.second));
+        EXPECT_THAT(bench.Rows_changed_by([&] { page.Alter(box.first); }), ElementsAre(box.second));
 
     page.Enter("Text12", "**:30");
     EXPECT_EQ(bench.Value("rti 4 on time hours"), 24);
