@@ -180,16 +180,10 @@ Note& Note::Bold() {
     return *this;
 }
 
-Note& Note::Wrapped() {
-    wrapped_ = true;
-    return *this;
-}
-
 QWidget* Note::Make_body() {
     widget_ = new QLabel;
     widget_->setObjectName(name_);
     widget_->setTextFormat(Qt::PlainText);
-    widget_->setWordWrap(wrapped_);
     if (bold_)
         Set_bold(*widget_, true);
     return widget_;

@@ -94,8 +94,6 @@ public:
     /// The object name, for a note that shows a value.
     Note& Named(QString name);
     Note& Bold();
-    /// Takes the width that it is given, and as many lines as it needs.
-    Note& Wrapped();
 
 private:
     QWidget* Make_body() override;
@@ -104,7 +102,6 @@ private:
     Caption text_;
     QString name_;
     bool bold_ = false;
-    bool wrapped_ = false;
     QLabel* widget_ = nullptr;
 };
 
