@@ -112,6 +112,9 @@ enum class DigitalSource {
     local_control = 27,
 };
 
+/// The list of every "... enable" setting.
+enum class Enabling { disabled, enabled };
+
 enum class OutputSignal { analog, digital };
 
 enum class SetpointMode { local_only, local_or_remote };

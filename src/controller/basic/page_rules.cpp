@@ -45,12 +45,12 @@ bool Ramp_soak_possible(const ControllerStore& store) {
 
 void Disable_impossible_ramp_soak(ControllerStore& store) {
     if (!Ramp_soak_possible(store))
-        store.profile.enable.value = 0;
+        store.profile.enable.Set(Enabling::disabled);
 }
 
 bool Profile_codes_apply(const ControllerStore& store, const Model& model) {
     return model.Is(ModelIndex::q740) ||
-           (model.Is(ModelIndex::q730) && store.profile.enable.value == 1);
+           (model.Is(ModelIndex::q730) && store.profile.enable.Is(Enabling::enabled));
 }
 
 bool Output_1_limit_applies(const ControllerStore& store) {
