@@ -1,0 +1,112 @@
+#include "store/recorder_codes.h"
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+TEST(ChartControlPage, FanfoldPaperIsShortAndHidesTwoBoxes) {
+    WindowBench bench("TW420B");
+    const User page = bench.Open("Form29");
+    page.Pick("Combo4", static_cast<int>(ChartType::fanfold));
+    EXPECT_EQ(page.Text("Text4"), "12.");
+    EXPECT_FALSE(page.Is_shown("Check3D6") || page.Is_shown("Check3D9"));
+    page.Enter("Text4", "16");
+    EXPECT_EQ(page.Text("Text4"), "15.");
+
+    bench.Value("chart length") = 30;
+    bench.Save_and_reopen();
+    EXPECT_EQ(page.Text("Text4"), "15.");
+    EXPECT_FALSE(bench.workspace.changes_made());
+
+    bench.workspace.New_configuration();
+    EXPECT_TRUE(page.Is_shown("Check3D6") && page.Is_shown("Check3D9"));
+}
+
+TEST(ChartControlPage, ATw630sTypeBecomesRollOnlyWhenThePageIsLoaded) {
+    WindowBench bench("BX630");
+    bench.Value("chart type") = 1;
+    bench.Save_and_reopen();
+    EXPECT_TRUE(bench.Open("Form29").Is_shown("Check3D6"));
+    EXPECT_THAT(bench.Rows_changed_by([&] { bench.workspace.Reload_page("Form29"); }),
+                ElementsAre("chart type"));
+}
+
+TEST(ChartRecordPage, ListsAndPlacesFollowTheTrace) {
+    WindowBench bench("BZ630");
+    bench.Value("scale print interval") = 19;
+    bench.Value("a1 engineering decimal places") = 2;
+    const User page = bench.Open("Form30");
+    EXPECT_THAT(page.Codes("Combo4"), SizeIs(7));
+
+    page.Pick("Combo1", 7);
+    EXPECT_THAT(page.Codes("Combo4"), SizeIs(8));
+    EXPECT_EQ(page.Text("Text2"), "off");
+    EXPECT_FALSE(page.Is_shown("Combo6") || page.Is_shown("Text7") || page.Is_enabled("Combo8"));
+    page.Click("Option3D1(1)");
+    EXPECT_EQ(page.Text("Text7"), "10.00");
+    page.Pick("Combo6", 2);
+    EXPECT_EQ(page.Text("Text7"), "100.0");
+
+    page.Enter("Text4", "3");
+    EXPECT_THAT(page.Codes("Combo8"), SizeIs(11));
+    page.Pick("Combo8", 4);
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Pick("Combo9", 2); }),
+                ElementsAre("zone 3 right margin"));
+    EXPECT_EQ(bench.Value("zone 3 right margin"), 5);
+}
+
+TEST(PenFunctionPage, AnEventsZoneIsCountedFromOne) {
+    WindowBench bench("TW420A");
+    const User page = bench.Open("Form77");
+    EXPECT_FALSE(page.Is_shown("Text4"));
+    page.Click("Option3D1(2)");
+    for (const auto& [typed, stored] : {std::pair{"3", 2}, {"0", 0}, {"7", 5}, {"1", 0}}) {
+        page.Enter("Text4", typed);
+        EXPECT_EQ(bench.Value("event 1 zone"), stored);
+        EXPECT_EQ(page.Text("Text4"), QString::number(stored + 1));
+        EXPECT_EQ(page.Find<QScrollBar>("HScroll1").value(), stored);
+    }
+}
+
+TEST(ChartScalingPage, PlacesFitTheLimitsAndPensTheChannels) {
+    WindowBench bench("TW420A");
+    bench.Value("no. of inputs") = 4;
+    bench.Value("scale 1 print pen") = 6;
+    const User page = bench.Open("Form81");
+    EXPECT_THAT(page.Codes("Combo1"), SizeIs(4));
+    EXPECT_THAT(page.Codes("Combo2"), SizeIs(7));
+    EXPECT_EQ(page.Text("Combo2"), "Pen 4");
+
+    for (const auto& [typed, shown] : {std::pair{"999.9", "999.9"}, {"120.25", "120.2"}}) {
+        page.Enter("Text2", typed);
+        EXPECT_EQ(page.Text("Text2"), shown);
+    }
+
+    page.Enter("Text1", "0");
+    EXPECT_EQ(page.Text("Text1"), "Off");
+    bench.workspace.New_configuration();
+    EXPECT_EQ(page.Text("Text1"), "60.");
+}
+
+TEST(OperatingLevelPage, ABasicOperatorGreysTheEnablesAndKeepsThem) {
+    WindowBench bench("TW420A");
+    const User page = bench.Open("Form83");
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Click("SSOption1(0)"); }),
+                ElementsAre("operating level complexity"));
+    EXPECT_TRUE(page.Is_ticked("Check3D4") && !page.Is_enabled("Check3D4"));
+}
+
+TEST(SecurityAccessPage, ATw420bsSecondCodeIsTheThirdPassword) {
+    WindowBench bench("TW420B");
+    const User page = bench.Open("Form82");
+    EXPECT_FALSE(page.Is_shown("Text2"));
+    EXPECT_EQ(page.Find("Text3").accessibleName(), "Access 2 security code");
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Enter("Text3", "1234"); }),
+                ElementsAre("access 3 security password"));
+}
+
+}  // namespace
+}  // namespace quillon
