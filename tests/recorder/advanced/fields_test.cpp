@@ -41,11 +41,8 @@ void Expect_each_field_to_edit_its_row(const char* model, const std::vector<Layo
             page.Pick(list, code);
 
         for (const QString& field : layout.fields) {
-            const QByteArray before = bench.File_bytes();
-            Change(page, field.section('=', 0, 0));
-            EXPECT_THAT(
-                Rows_that_differ(bench.workspace.configuration(), before, bench.File_bytes()),
-                ElementsAre(layout.pattern.arg(field.section('=', 1))))
+            EXPECT_THAT(bench.Rows_changed_by([&] { Change(page, field.section('=', 0, 0)); }),
+                        ElementsAre(layout.pattern.arg(field.section('=', 1))))
                 << layout.page << ' ' << field.toStdString();
         }
     }
