@@ -9,13 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-/// The names of the rows whose bytes `work` changes.
-QStringList Rows_changed_by(const WindowBench& bench, const Action& work) {
-    const QByteArray before = bench.File_bytes();
-    work();
-    return Rows_that_differ(bench.workspace.configuration(), before, bench.File_bytes());
-}
-
 TEST(ControllerSerialPage, ARegisterSourceOfNoneIsOffAndTheAddressCommitsOnLeaving) {
     WindowBench bench("Q740");
     const User page = bench.Open("Form55");
@@ -58,7 +51,7 @@ TEST(ControllerLineariserPage, EachBoxEditsTheBreakpointItsRowShows) {
              {"Text11", "lin 2 breakpoint x1"},
              {"Text20", "lin 2 breakpoint y5"},
          }) {
-        EXPECT_THAT(Rows_changed_by(bench, [&] { page.Enter(box, "45.5"); }), ElementsAre(row));
+        EXPECT_THAT(bench.Rows_changed_by([&] { page.Enter(box, "45.5"); }), ElementsAre(row));
         EXPECT_EQ(page.Text(box), "45.5");
     }
     EXPECT_EQ(bench.Value("lin 1 breakpoint x6"), 455);
@@ -70,7 +63,7 @@ TEST(ControllerLineariserPage, EachBoxEditsTheBreakpointItsRowShows) {
     EXPECT_EQ(labels_reading("Bkpt X6") + labels_reading("Bkpt Y10"), 2);
     EXPECT_EQ(labels_reading("Bkpt X1") + labels_reading("Bkpt Y5"), 2);
 
-    EXPECT_THAT(Rows_changed_by(bench, [&] { page.Pick("Combo4", 7); }),
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Pick("Combo4", 7); }),
                 ElementsAre("custom lineariser 2 source"));
 
     // The basic level unloads the page, and it comes back at the first breakpoints.

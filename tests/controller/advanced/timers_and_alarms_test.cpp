@@ -5,24 +5,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The names of the rows whose bytes `work` changes.
-QStringList Rows_changed_by(const WindowBench& bench, const Action& work) {
-    const QByteArray before = bench.File_bytes();
-    work();
-    return Rows_that_differ(bench.workspace.configuration(), before, bench.File_bytes());
-}
-
-/// Gives a list, number or tick box another value than it has in the standard.
-void Alter(const User& page, const QString& field) {
-    QWidget& editor = page.Find(field);
-    if (auto* list = qobject_cast<QComboBox*>(&editor))
-        Pick_entry(*list, (list->currentIndex() + 1) % list->count());
-    else if (qobject_cast<QLineEdit*>(&editor))
-        page.Enter(field, "7");
-    else
-        page.Click(field);
-}
-
 TEST(ControllerTimersAndAlarms, EachFieldEditsItsOwnRowAndNoOther) {
     WindowBench bench("Q860");
     for (const auto& [form, field, row] : {
@@ -39,7 +21,7 @@ TEST(ControllerTimersAndAlarms, EachFieldEditsItsOwnRowAndNoOther) {
              {"Form61", "Check3D8", "real time alarm 2 saturday enable"},
          }) {
         const User page = bench.Open(form);
-        EXPECT_THAT(Rows_changed_by(bench, [&] { Alter(page, field); }), ElementsAre(row)) << field;
+        EXPECT_THAT(bench.Rows_changed_by([&] { page.Alter(field); }), ElementsAre(row)) << field;
     }
 
     const User page = bench.Open("Form61");
@@ -50,7 +32,7 @@ TEST(ControllerTimersAndAlarms, EachFieldEditsItsOwnRowAndNoOther) {
              {"Text4", 2, "duration"},
          }) {
         const QString row = QString("real time alarm %1 %2 ").arg(alarm).arg(kind);
-        EXPECT_THAT(Rows_changed_by(bench, [&] { page.Enter(box, "07:30"); }),
+        EXPECT_THAT(bench.Rows_changed_by([&] { page.Enter(box, "07:30"); }),
                     ElementsAre(row + "hours", row + "mins"));
         EXPECT_EQ(page.Text(box), "07:30");
     }
