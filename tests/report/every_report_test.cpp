@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <random>
 
 #include "report/report_text.h"
 #include "support/bench.h"
@@ -56,6 +57,24 @@ TEST_P(EveryReport, ShowsEveryGroupWithLinesAndNoValueOutOfRangeOrPassCode) {
     const QStringList lines = text.split(" #n ").filter(" #t ");
     EXPECT_THAT(lines.filter("Out of range"), IsEmpty());
     EXPECT_THAT(lines.filter(pass_code), IsEmpty());
+}
+
+TEST_P(EveryReport, BuildsFromRandomValuesWithinTheLimitsAndFromAFileOfRandomBytes) {
+    Configuration& configuration = bench.workspace.configuration();
+    std::mt19937 random(3);
+    for (unsigned seed = 0; seed < 4; ++seed) {
+        SCOPED_TRACE(seed);
+        if (seed % 2 == 0) {
+            Fill_at_random(configuration, seed);
+        } else {
+            MemoryImage image = bench.workspace.Make_image();
+            std::ranges::generate(image, [&] { return static_cast<char>(random()); });
+            configuration.Load_file_bytes(configuration.File_bytes_from_image(image));
+        }
+        QString text;
+        EXPECT_EQ(Error_from([&] { text = Build_report_text(bench.workspace); }), "no error");
+        EXPECT_TRUE(text.startsWith(" #s ") && text.endsWith(" #n "));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryReport, testing::ValuesIn(All_designations()),

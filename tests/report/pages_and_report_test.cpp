@@ -6,6 +6,8 @@
 #include "app/page_window.h"
 #include "core/numbers.h"
 #include "report/report_text.h"
+#include "store/controller_places.h"
+#include "store/controller_store.h"
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -150,6 +152,65 @@ TEST_P(EveryNumberBox, AndEveryListShowTheEntryThatTheReportShows) {
             disagreements << field + " shows " + shown + ", the report " + changed.join(" | ");
     });
     EXPECT_THAT(disagreements, IsEmpty());
+}
+
+TEST(ProfileAndReport, ProgramsTypedOnThePagesReadTheSameInTheReport) {
+    for (const char* designation : {"Q730", "Q740"}) {
+        SCOPED_TRACE(designation);
+        WindowBench bench(designation);
+        bench.workspace.configuration().trailer().group_include.fill(true);
+        bench.workspace.configuration().trailer().report_summary_only = false;
+        bench.Value("process variable 1 source") = 7;  // levels with one decimal place
+        bench.Value("eng 1 dp") = 1;
+
+        // Three programs of a few segments each, and the levels and times of their segments.
+        const User programs = bench.Open("Form68");
+        struct Typed {
+            const char* box;
+            const char* text;
+            QString row;
+        };
+        const std::vector<Typed> on_programs = {
+            {"Text6", "1", "program 1 start segment"},
+            {"Text11", "3", "program 1 end segment"},
+            {"Text7", "4", "program 2 start segment"},
+            {"Text12", "7", "program 2 end segment"},
+            {"Text8", "8", "program 3 start segment"},
+            {"Text13", "9", "program 3 end segment"},
+            {"Text16", "2.5", "program 1 ramp hysteresis"},
+            {"Text22", "0.7", "program 2 soak hysteresis"},
+            {"Text28", "12", "program 3 repeat count"},
+        };
+        for (const Typed& typed : on_programs)
+            programs.Enter(typed.box, typed.text);
+
+        const User segments = bench.Open("Form69");
+        const std::vector<Typed> on_segments = {
+            {"Text1", "20", "segment 1 start value"},
+            {"Text2", "120.5", "segment 1 end value"},
+            {"Text3", "120.5", "segment 2 end value"},
+            {"Text4", "-3.2", "segment 3 end value"},
+            {"txtTimeRatePos1", "4.5", "segment 1 ramp rate soak time"},
+            {"txtTimeRatePos2", "30", "segment 2 ramp rate soak time"},
+            {"txtTimeRatePos3", "0.25", "segment 3 ramp rate soak time"},
+        };
+        for (const Typed& typed : on_segments)
+            segments.Enter(typed.box, typed.text);
+
+        const QString report = Build_report_text(bench.workspace);
+        const ControllerStore& store = bench.workspace.controller_store();
+        for (const auto& [page, typed_boxes] :
+             {std::pair{&programs, on_programs}, {&segments, on_segments}}) {
+            for (const Typed& typed : typed_boxes) {
+                const QString label = typed.row.endsWith("soak time")
+                                          ? Segment_report_label(store, typed.row)
+                                          : typed.row;
+                const QString line =
+                    bench.workspace.Translate_text(label) + " #t " + page->Text(typed.box) + " #n ";
+                EXPECT_TRUE(report.contains(line)) << line.toStdString();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryNumberBox, testing::ValuesIn(All_designations()),
