@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "report/line_filters.h"
+#include "report/report_contents.h"
 #include "report/report_values.h"
 #include "store/controller_places.h"
 #include "store/controller_store.h"
 #include "store/recorder_codes.h"
 #include "store/recorder_store.h"
-#include "store/small_store.h"
 #include "store/totaliser_counts.h"
 
 namespace quillon {
@@ -32,17 +32,6 @@ QString Comments_text(const QString& comments) {
     for (QString& line : lines)
         line = Literal(line);
     return lines.join(line_end);
-}
-
-/// The two groups of the last option board exist only with that board fitted.
-qsizetype Groups_reported(const Workspace& workspace) {
-    const qsizetype groups = workspace.configuration().database().group_names.size();
-    const Model& model = workspace.model();
-    if (model.Is(ModelIndex::q630) && workspace.small_store().option_board.value < 5)
-        return groups - 1;
-    if (model.Is(ModelIndex::q420) && workspace.small_store().option_board.value < 4)
-        return groups - 1;
-    return groups;
 }
 
 // The TO420's digital inputs, by "digital input functions": what each input does.
@@ -108,7 +97,7 @@ QString ReportBuilder::Build() {
     }
 
     const std::vector<const TemplateRow*> no_rows;
-    const qsizetype groups = Groups_reported(workspace_);
+    const qsizetype groups = Reported_group_count(workspace_.configuration());
     for (qsizetype group = 0; group < groups; ++group) {
         const bool included =
             trailer.report_summary_only ||
