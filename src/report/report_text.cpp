@@ -166,15 +166,20 @@ std::optional<int> ReportBuilder::Places_from_page(const QString& name) const {
             return store.input[1].engineering_dp.value;
         return std::nullopt;
     }
-    if (!model.Is(ModelIndex::tw420) || !name.startsWith("maths "))
+    if (model.family != Family::recorder || !name.startsWith("maths "))
         return std::nullopt;
 
-    // A TW420 maths block keeps the places of its constants and references in records of their own.
+    // A maths block keeps the places of its pressure reference, and on the TW420 those of its
+    // constants and temperature references too, in records of their own.
     const RecorderStore& store = workspace_.recorder_store();
     const int block = name.size() > 6 ? name[6].digitValue() : 0;
     if (!RecorderStore::PerBlock<NumParam>::Has(block))
         return std::nullopt;
     const QString part = name.mid(8);
+    if (part == "pres ref")
+        return store.maths_mass_pres_ref_dp[block].value;
+    if (!model.Is(ModelIndex::tw420))
+        return std::nullopt;
     for (int input = 1; input <= 3; ++input) {
         if (block <= tw420_maths_blocks &&
             part == QString("constant %1").arg(QChar('a' + input - 1)))
@@ -184,8 +189,6 @@ std::optional<int> ReportBuilder::Places_from_page(const QString& name) const {
         return store.maths_mass_scale_const_dp[block].value;
     if (part.startsWith("temp ref/"))
         return store.maths_mass_ref_dp[block].value;
-    if (part == "pres ref")
-        return store.maths_mass_pres_ref_dp[block].value;
     return std::nullopt;
 }
 

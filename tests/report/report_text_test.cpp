@@ -117,6 +117,11 @@ TEST(ReportText, ShowsAValueSetInARecordAsItsPageDoes) {
     bz630.workspace.recorder_store().engineering_decimal_places[2].value = 2;
     bz630.workspace.recorder_store().engineering_range_high[2].value = 12345;
     EXPECT_THAT(bz630.Text(), HasSubstr(Report::Line("A2 engineering range high", "123.45")));
+    RecorderStore& flow = bz630.workspace.recorder_store();
+    flow.maths_function[2].Set(Tw630Maths::mass_flow_root);
+    flow.maths_pres_ref[2].value = 1013;
+    flow.maths_mass_pres_ref_dp[2].value = 1;
+    EXPECT_THAT(bz630.Text(), HasSubstr(Report::Line("maths 2 pres ref", "101.3")));
 
     Report tw420("TW420A");
     RecorderStore& store = tw420.workspace.recorder_store();
