@@ -25,8 +25,76 @@ QString Value_of(const QString& line) {
     return line.section(" #t ", 1).trimmed();
 }
 
+/// A model, with raw values that bring into view what its standard configuration leaves hidden.
+struct Shown {
+    QString designation;
+    std::vector<std::pair<QString, int>> values;
+};
+
+std::vector<Shown> Every_model_and_the_recorders_hidden_fields() {
+    std::vector<Shown> shown;
+    for (const QString& designation : All_designations())
+        shown.push_back({designation, {}});
+    // Option modules, totalisers, pens, frames and maths functions that are off as standard, with
+    // places that show whose decimal places a value takes.
+    shown.push_back({"BZ630",
+                     {{"module e type", 3},
+                      {"module f type", 2},
+                      {"module g type", 5},
+                      {"totalizer 1 type", 1},
+                      {"totalizer 2 type", 2},
+                      {"trace 1 function", 1},
+                      {"trace 2 function", 2},
+                      {"frame 1 tp 1", 3},
+                      {"frame 2 tp 1", 4},
+                      {"frame 3 tp 1", 5},
+                      {"mem channels", 12},
+                      {"maths 1 function", 3},
+                      {"maths 1 mass ref dp", 1},
+                      {"maths 1 mass pres ref dp", 2},
+                      {"maths 1 mass scale const dp", 3}}});
+    shown.push_back({"BZ630",
+                     {{"maths 1 function", 5},
+                      {"maths 1 mass ref dp", 2},
+                      {"maths 1 mass scale const dp", 1}}});
+    shown.push_back({"BZ630", {{"maths 1 function", 6}}});
+    shown.push_back({"TW420A",
+                     {{"module b option type", 13},
+                      {"module c option type", 1},
+                      {"module d option type", 2},
+                      {"module e option type", 3},
+                      {"module f option type", 5},
+                      {"totalizer 1 ana source", 5},
+                      {"trace 1 function", 1},
+                      {"trace 2 function", 2},
+                      {"frame 1 tp 1", 1},
+                      {"frame 2 tp 1", 3},
+                      {"maths 1 function", 10},
+                      {"maths 1 scaling const dp", 1},
+                      {"maths 1 temp ref dp", 2},
+                      {"maths 1 pres ref dp", 3}}});
+    shown.push_back({"TW420A",
+                     {{"maths 1 function", 1},
+                      {"maths 1 input a type", 0},
+                      {"maths 1 input c type", 0},
+                      {"maths 1 constant a dp", 2},
+                      {"maths 1 constant c dp", 1}}});
+    shown.push_back({"TW420A", {{"maths 1 function", 13}}});
+    return shown;
+}
+
+void PrintTo(const Shown& shown, std::ostream* stream) {
+    *stream << shown.designation.toStdString() << " with " << shown.values.size() << " values";
+}
+
+std::string Shown_as_test_name(const testing::TestParamInfo<Shown>& info) {
+    const std::string designation = info.param.designation.toStdString();
+    return info.param.values.empty() ? designation
+                                     : designation + "_shown" + std::to_string(info.index);
+}
+
 /// Runs `check` on every numeric box of every page: its text before and after a typed number.
-class EveryNumberBox : public testing::TestWithParam<QString> {
+class EveryNumberBox : public testing::TestWithParam<Shown> {
 protected:
     EveryNumberBox() {
         Trailer& trailer = bench.workspace.configuration().trailer();
@@ -49,6 +117,7 @@ protected:
             const User page = bench.Open(name);
             for (Editor* editor : page.window().findChildren<Editor*>()) {
                 bench.workspace.New_configuration();
+                Show_hidden_fields();
                 if (editor->isEnabled() && editor->isVisible() && !editor->objectName().isEmpty())
                     check(name + '/' + editor->objectName(), *editor);
             }
@@ -57,9 +126,18 @@ protected:
         }
     }
 
-    /// Types a number that the box does not show.
-    static void Type_a_number(QLineEdit& box) {
-        Type_into(box, box.text() == "7" ? "3" : "7");
+    void Show_hidden_fields() {
+        for (const auto& [name, value] : GetParam().values)
+            bench.Value(name) = value;
+        if (!GetParam().values.empty())
+            Q_EMIT bench.workspace.records_changed();
+    }
+
+    /// Types a number that the box does not show: with places, where a box takes its places from
+    /// what is typed, a value shows whose places it uses.
+    static void Type_a_number(QLineEdit& box, bool with_places = false) {
+        const QString number = with_places ? "7.25" : "7";
+        Type_into(box, box.text() == number ? QString(with_places ? "3.75" : "3") : number);
         QTest::keyClick(&box, Qt::Key_Return);
     }
 
@@ -76,7 +154,7 @@ protected:
                                    [&](const QString& line) { return is_it(Value_of(line)); });
     }
 
-    WindowBench bench{GetParam()};
+    WindowBench bench{GetParam().designation};
     const QRegularExpression plain_number{R"(^-?\d+(\.\d*)?$)"};
 };
 
@@ -85,7 +163,7 @@ TEST_P(EveryNumberBox, ShowsATypedNumberWithTheValueThatTheReportShows) {
     int compared = 0;
     On_every<QLineEdit>([&](const QString& field, QLineEdit& box) {
         const QStringList before = Valued_lines(bench.workspace);
-        Type_a_number(box);
+        Type_a_number(box, true);
         const QString shown = box.text().trimmed();
         const QStringList changed = Changed_lines(before);
         if (!shown.contains(plain_number) || changed.isEmpty())
@@ -213,7 +291,8 @@ TEST(ProfileAndReport, ProgramsTypedOnThePagesReadTheSameInTheReport) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, EveryNumberBox, testing::ValuesIn(All_designations()),
-                         Designation_as_test_name);
+INSTANTIATE_TEST_SUITE_P(Models, EveryNumberBox,
+                         testing::ValuesIn(Every_model_and_the_recorders_hidden_fields()),
+                         Shown_as_test_name);
 }  // namespace
 }  // namespace quillon
