@@ -80,6 +80,17 @@ std::vector<Shown> Every_model_and_the_recorders_hidden_fields() {
                       {"maths 1 constant a dp", 2},
                       {"maths 1 constant c dp", 1}}});
     shown.push_back({"TW420A", {{"maths 1 function", 13}}});
+    shown.push_back({"BX630",
+                     {{"module e type", 3},
+                      {"module f type", 2},
+                      {"module g type", 5},
+                      {"maths 1 function", 4},
+                      {"maths 1 mass pres ref dp", 1}}});
+    shown.push_back({"TW420B",
+                     {{"module b option type", 13},
+                      {"module c option type", 3},
+                      {"maths 1 function", 11},
+                      {"maths 1 pres ref dp", 2}}});
     return shown;
 }
 
