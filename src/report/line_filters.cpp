@@ -304,17 +304,15 @@ void Tw420_totalisers(const RecorderStore& store, const QString& name, ReportLin
         line.printed = true;
     else if (!counting)
         line.printed = name.startsWith("totalizer");
-    else if (count == "predet" || count == "preset")
-        line.printed = name.mid(13, 7) == "ten mil";  // the whole count is shown on that line
-    else
-        line.printed = true;
+    else  // a preset or predetermined count is shown whole on its ten-million line
+        line.printed = (count != "predet" && count != "preset") || name.mid(13, 7) == "ten mil";
 }
 
 // Maths blocks of the BX630 and BZ630: the rows that the block's function uses.
 
 /// What a maths row holds, by its words after "maths n".
 QString Tw630_maths_part(const QString& name) {
-    const QString w3 = Word(name, 3), w4 = Word(name, 4), w5 = Word(name, 5), w6 = Word(name, 6);
+    QString w3 = Word(name, 3), w4 = Word(name, 4), w5 = Word(name, 5), w6 = Word(name, 6);
     if (Word(name, 2) == "constant")
         return "constant";
     if (w3 == "operand")

@@ -87,6 +87,7 @@ QString ReportBuilder::Build() {
 
     // Each group's rows, in report order.
     std::vector<const TemplateRow*> in_order;
+    in_order.reserve(database.rows.size());
     for (const TemplateRow& row : database.rows)
         in_order.push_back(&row);
     std::ranges::stable_sort(in_order, {}, &TemplateRow::reporder);

@@ -1,7 +1,9 @@
 #include "report/ui/preview_window.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 
 #include "core/ui/messages.h"
