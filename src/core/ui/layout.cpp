@@ -154,7 +154,10 @@ void Row::Build_across(Page& page, QGridLayout& table) {
         const auto [label, body] = child->Build(page);
         if (label)
             table.addWidget(label, row, column);
-        table.addWidget(body, row, column + 1);
+        if (!label && child->Spans_label_cell())
+            table.addWidget(body, row, column, 1, 2);
+        else
+            table.addWidget(body, row, column + 1);
         column += 2;
     }
 }
@@ -177,6 +180,11 @@ Note& Note::Named(QString name) {
 
 Note& Note::Bold() {
     bold_ = true;
+    return *this;
+}
+
+Note& Note::Over_labels() {
+    over_labels_ = true;
     return *this;
 }
 

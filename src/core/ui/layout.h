@@ -94,14 +94,18 @@ public:
     /// The object name, for a note that shows a value.
     Note& Named(QString name);
     Note& Bold();
+    /// A table's heading that stands over its column's labels as well as its fields.
+    Note& Over_labels();
 
 private:
     QWidget* Make_body() override;
     void Show(Presence presence) override;
+    bool Spans_label_cell() const override { return over_labels_; }
 
     Caption text_;
     QString name_;
     bool bold_ = false;
+    bool over_labels_ = false;
     QLabel* widget_ = nullptr;
 };
 

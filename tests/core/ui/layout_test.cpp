@@ -1,6 +1,8 @@
 // How the kit lays out groups.
 
 #include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
 
 #include "core/ui/kit.h"
 #include "support/bench.h"
@@ -76,6 +78,37 @@ TEST_F(GroupLayout, FramesEndLevelButAFrameWithinAFrameKeepsItsHeight) {
     const QGroupBox& tall = Frame("Tall");
     EXPECT_EQ(outer.geometry().bottom(), tall.geometry().bottom());
     EXPECT_EQ(Frame("Inner").height(), Frame("Inner").sizeHint().height());
+}
+
+class TablePage : public Page {
+public:
+    TablePage(EditContext& context, Records& r) : Page(context, "table", "Table") {
+        Lay_out(Table{
+            Row{Note("Bias").Named("over labels").Over_labels(), Note("Ratio").Named("over boxes")},
+            Row{Number("bias", r.bias).Label("Bias of the first stage"),
+                Number("ratio", r.ratio).Label("Ratio")},
+        });
+    }
+};
+
+TEST(TableLayout, AHeadingStandsOverItsColumnsLabelsOnlyWhenAskedTo) {
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context(translator, Access::full);
+    Records r;
+    TablePage page{context, r};
+    page.show();
+    Settle();
+    const User user{page};
+
+    const auto left = [&page](const QWidget& widget) { return widget.mapTo(&page, QPoint()).x(); };
+    const auto labels = page.findChildren<QLabel*>();
+    const auto bias_label = std::ranges::find(labels, "Bias of the first stage", &QLabel::text);
+    ASSERT_NE(bias_label, labels.end());
+    EXPECT_EQ(left(user.Find("over labels")), left(**bias_label));
+    EXPECT_LT(left(user.Find("over labels")), left(user.Find("bias")));
+    EXPECT_EQ(left(user.Find("over boxes")), left(user.Find("ratio")));
 }
 
 }  // namespace
