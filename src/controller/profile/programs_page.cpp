@@ -84,7 +84,7 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
         Scroller("vsbProgNo", first_program_, Limits{1, size.programs - programs_shown + 1},
                  programs_shown)
             .Moving_by(1),
-        Table{headings, For_each(1, programs_shown, program_row)},
+        Group{"", Table{headings, For_each(1, programs_shown, program_row)}},
     });
 }
 

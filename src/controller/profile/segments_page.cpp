@@ -24,9 +24,11 @@ const char* Kind_label(SegmentKind kind) {
 }
 
 /// The number of the segment just before or after the view: grey, and absent beyond the profile.
-Note Neighbour(const char* name, const std::function<int()>& number, ProfileSize size) {
-    return Note(Verbatim([number] { return QString::number(number()); }))
-        .Named(name)
+/// Its arrow tells it from the segments in view, which the level beside it does not belong to.
+Row Neighbour(const char* name, const char* arrow, const std::function<int()>& number,
+              ProfileSize size) {
+    return Row{Note(Verbatim(arrow)),
+               Note(Verbatim([number] { return QString::number(number()); })).Named(name)}
         .Enabled_when(false)
         .Shown_when([number, size] {
             return Limits{1, size.segments}.Admit(number());
@@ -56,11 +58,11 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
     const auto neighbour_of_level = [first, size](int j) {
         if (j == 1)
             return Neighbour(
-                "lblSegPos0", [first] { return first() - 1; }, size);
+                "lblSegPos0", "\u25B2", [first] { return first() - 1; }, size);
         if (j == segment_rows + 1)
             return Neighbour(
-                "lblSegPos6", [first] { return first() + segment_rows; }, size);
-        return Note();
+                "lblSegPos6", "\u25BC", [first] { return first() + segment_rows; }, size);
+        return Row{Note()};
     };
 
     // Level j is where the segment before row j ends, and so where row j's segment starts.
@@ -119,8 +121,10 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
         return row.Enabled_when(in_view);
     };
 
-    const Row headings{Note("Segment").Bold(), Note("Level").Bold(), Note("Time/Rate").Bold(),
-                       Note("Time Events").Bold(), Note("Guaranteed Hysteresis").Bold()};
+    // A level and a time are told by their labels, so their headings stand over those too.
+    const Row headings{Note("Segment").Bold(), Note("Level").Bold().Over_labels(),
+                       Note("Time/Rate").Bold().Over_labels(), Note("Time Events").Bold(),
+                       Note("Guaranteed Hysteresis").Bold()};
     Table table{headings, level(1)};
     for (int k = 1; k <= segment_rows; ++k) {
         table.Add(segment_row(k));
@@ -135,7 +139,7 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
             Setting{first, [&profile](int segment) { profile.first_segment_shown = segment; }},
             [&profile, size] { return Segment_view_range(profile, size); }, segment_rows)
             .Moving_by(segment_rows - 1),
-        table,
+        Group{"", table},
     });
 }
 

@@ -50,5 +50,23 @@ TEST(LogicEquationsPage, AReadOnlyPageShowsTheWholeEquationAndItsLabels) {
     EXPECT_FALSE(bench.workspace.changes_made());
 }
 
+TEST(LogicEquationsPage, ALongEquationRunsOnToLinesThatAShortOneLeavesOut) {
+    WindowBench bench("Q740");
+    for (int n = 1; n <= 8; ++n)
+        bench.Value(QString("logic 3 operand %1").arg(n)) = alarm_1_active;
+    for (int n = 1; n <= 7; ++n)
+        bench.Value(QString("logic 3 operator %1").arg(n)) = and_;
+    bench.Save_and_reopen();
+
+    const User page = bench.Open("Form62");
+    EXPECT_TRUE(page.Is_shown("Label1(0)"));
+    EXPECT_FALSE(page.Is_shown("Label1(1)") || page.Is_shown("Label1(2)"));
+
+    page.Pick("Combo1", 3);
+    EXPECT_TRUE(page.Is_shown("Label1(1)"));
+    EXPECT_TRUE(page.Text("Label1(1)").contains("Alarm 1 active"));
+    EXPECT_EQ(page.Is_shown("Label1(2)"), !page.Text("Label1(2)").isEmpty());
+}
+
 }  // namespace
 }  // namespace quillon
