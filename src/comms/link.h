@@ -22,6 +22,24 @@ public:
     virtual qsizetype Bytes_waiting() const = 0;
     virtual QByteArray Read_waiting() = 0;
     virtual void Discard_input() = 0;
+
+    /// While one lives, port numbers name devices from a single listing of the machine's, so
+    /// that probing several ports lists them once. Surveys may nest; the next one lists afresh.
+    class DeviceSurvey {
+    public:
+        explicit DeviceSurvey(Link& link) : link_(link) { link_.Begin_survey(); }
+        ~DeviceSurvey() { link_.End_survey(); }
+        DeviceSurvey(const DeviceSurvey&) = delete;
+        DeviceSurvey& operator=(const DeviceSurvey&) = delete;
+
+    private:
+        Link& link_;
+    };
+
+protected:
+    /// A link that names its ports without listing devices has nothing to hold.
+    virtual void Begin_survey() {}
+    virtual void End_survey() {}
 };
 
 }  // namespace quillon

@@ -10,6 +10,7 @@ constexpr Milliseconds slowest_probe{250};
 
 void Ports::Auto_detect_ports(int& comm_port, const std::function<bool()>& cancelled) {
     detected_ports_.clear();
+    const Link::DeviceSurvey survey(link_);
     for (int port = 1; port <= last_probed_port; ++port) {
         clock_.Handle_events();
         if (!cancelled() && Comm_port_available(port))

@@ -13,14 +13,14 @@ constexpr bool on_windows =
 
 constexpr int drain_limit_ms = 250;
 
-QStringList Serial_devices() {
+}  // namespace
+
+QStringList Serial_devices_in_port_order() {
     QStringList devices;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         devices << info.systemLocation();
     return In_port_order(devices);
 }
-
-}  // namespace
 
 QStringList In_port_order(QStringList devices) {
     static const QRegularExpression usb("usb|ACM", QRegularExpression::CaseInsensitiveOption);
@@ -30,7 +30,8 @@ QStringList In_port_order(QStringList devices) {
     return devices;
 }
 
-SerialLink::SerialLink(Folders folders) : folders_(std::move(folders)) {
+SerialLink::SerialLink(Folders folders, std::function<QStringList()> list_devices)
+    : folders_(std::move(folders)), list_devices_(std::move(list_devices)) {
     // An unplugged adapter would otherwise report the same error for ever.
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](auto error) {
         if (error == QSerialPort::ResourceError && port_.isOpen())
@@ -42,7 +43,19 @@ QString SerialLink::Device_of(int port) const {
     if (on_windows)
         return {};
     const QFileInfo link(folders_.Work_file(QString("com%1").arg(port)));
-    return link.isSymLink() ? link.symLinkTarget() : Serial_devices().value(port - 1);
+    if (link.isSymLink())
+        return link.symLinkTarget();
+    if (surveys_ == 0)
+        return list_devices_().value(port - 1);
+    // Listed only when first needed, so that a survey of linked ports lists nothing.
+    if (!surveyed_devices_)
+        surveyed_devices_ = list_devices_();
+    return surveyed_devices_->value(port - 1);
+}
+
+void SerialLink::End_survey() {
+    if (--surveys_ == 0)
+        surveyed_devices_.reset();
 }
 
 bool SerialLink::Open(int port, int baud_rate) {

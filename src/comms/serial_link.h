@@ -2,16 +2,23 @@
 
 #include <QSerialPort>
 
+#include <functional>
+#include <optional>
+
 #include "comms/link.h"
 #include "core/files.h"
 
 namespace quillon {
 
+/// The machine's serial devices, numbered from 1 as ports; listing them is slow.
+QStringList Serial_devices_in_port_order();
+
 /// Port n is COMn on Windows. Elsewhere it is what the link "com<n>" in the work folder points
 /// to, or else the machine's n-th serial device.
 class SerialLink : public Link {
 public:
-    explicit SerialLink(Folders folders);
+    explicit SerialLink(Folders folders,
+                        std::function<QStringList()> list_devices = Serial_devices_in_port_order);
 
     QString Device_of(int port) const override;
     bool Open(int port, int baud_rate) override;
@@ -21,8 +28,15 @@ public:
     QByteArray Read_waiting() override;
     void Discard_input() override;
 
+protected:
+    void Begin_survey() override { ++surveys_; }
+    void End_survey() override;
+
 private:
     Folders folders_;
+    std::function<QStringList()> list_devices_;
+    int surveys_ = 0;
+    mutable std::optional<QStringList> surveyed_devices_;
     QSerialPort port_;
 };
 

@@ -33,5 +33,39 @@ TEST(PortDetection, MovesToTheLowestPortUnlessThePresentOneOpens) {
     }
 }
 
+TEST(PortDetection, ListsTheMachinesDevicesOnceAndNamesThePortsTheSame) {
+    const QTemporaryDir work;
+    QFile::link(work.filePath("adapter"), work.filePath("com2"));
+    QStringList machine{work.filePath("ttyUSB0"), work.filePath("ttyS0"), work.filePath("ttyS1")};
+    int listings = 0;
+    SerialLink link({work.path()}, [&] {
+        ++listings;
+        return machine;
+    });
+    const auto devices = [&] {
+        QStringList names;
+        for (int port = 1; port <= last_probed_port; ++port)
+            names << link.Device_of(port);
+        return names;
+    };
+    const QStringList expected{machine[0], work.filePath("adapter"), machine[2], "", "", ""};
+    EXPECT_EQ(devices(), expected);
+
+    HastyClock clock;
+    Ports ports(link, clock);
+    int comm_port = 1;
+    listings = 0;
+    ports.Auto_detect_ports(comm_port, [] { return false; });
+    EXPECT_EQ(listings, 1);
+
+    {
+        const Link::DeviceSurvey survey(link);
+        EXPECT_EQ(devices(), expected);
+        machine.prepend(work.filePath("ttyUSB1"));
+        EXPECT_EQ(devices(), expected) << "while the survey lasts";
+    }
+    EXPECT_EQ(devices().first(), work.filePath("ttyUSB1")) << "once a new adapter is plugged in";
+}
+
 }  // namespace
 }  // namespace quillon

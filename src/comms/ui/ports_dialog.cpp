@@ -31,7 +31,7 @@ QLabel* Device_label(const QString& device) {
 
 PortsDialog::PortsDialog(Ports& ports, int& comm_port, int baud_rate, Translator& translator,
                          QWidget* parent)
-    : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint), survey_(ports.link()) {
     setObjectName("Form16");
     setWindowTitle(translator.Translate_text("Ports"));
     auto* layout = new QGridLayout(this);

@@ -16,6 +16,10 @@ public:
                 QWidget* parent);
 
     void reject() override {}
+
+private:
+    // While it is open, one listing of the devices serves its column, its probes and its list.
+    Link::DeviceSurvey survey_;
 };
 
 }  // namespace quillon
