@@ -72,15 +72,7 @@ bool Change(QWidget& editor) {
 class EveryModel : public testing::TestWithParam<QString> {
 protected:
     static void On_every_page(WindowBench& bench, const std::function<void(const User&)>& check) {
-        QStringList names;
-        for (const PageSet& set : bench.window.page_area().page_sets())
-            names << set.pages;
-        names << Pages_outside_sets(bench.workspace.model());
-        names.removeDuplicates();
-
-        for (const QString& name : names) {
-            if (!std::unique_ptr<Page>(Make_page_named(name, bench.workspace)))
-                continue;
+        for (const QString& name : bench.Page_names()) {
             SCOPED_TRACE(name.toStdString());
             check(bench.Open(name));
             if (PageWindow* window = bench.window.page_area().Window_named(name))

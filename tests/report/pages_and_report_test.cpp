@@ -116,15 +116,7 @@ protected:
     /// Runs `check` on every editor of that kind on every page, each time in a new configuration.
     template <typename Editor>
     void On_every(const std::function<void(const QString& field, Editor& editor)>& check) {
-        QStringList names;
-        for (const PageSet& set : bench.window.page_area().page_sets())
-            names << set.pages;
-        names << Pages_outside_sets(bench.workspace.model());
-        names.removeDuplicates();
-
-        for (const QString& name : names) {
-            if (!std::unique_ptr<Page>(Make_page_named(name, bench.workspace)))
-                continue;
+        for (const QString& name : bench.Page_names()) {
             const User page = bench.Open(name);
             for (Editor* editor : page.window().findChildren<Editor*>()) {
                 bench.workspace.New_configuration();

@@ -40,6 +40,18 @@ void WindowBench::Trigger(const QString& command) {
     Settle();
 }
 
+QStringList WindowBench::Page_names() {
+    QStringList names;
+    for (const PageSet& set : window.page_area().page_sets())
+        names << set.pages;
+    names << Pages_outside_sets(workspace.model());
+    names.removeDuplicates();
+    names.removeIf([this](const QString& name) {
+        return !std::unique_ptr<Page>(Make_page_named(name, workspace));
+    });
+    return names;
+}
+
 QStringList WindowBench::Rows_changed_by(const Action& work) const {
     const QByteArray before = File_bytes();
     work();

@@ -28,6 +28,9 @@ struct WindowBench {
     /// The names of the rows whose bytes `work` changes.
     QStringList Rows_changed_by(const Action& work) const;
 
+    /// Every page of the model that the catalogue can make: those of each set, then the others.
+    QStringList Page_names();
+
     /// Saves to a file, starts a new configuration, and opens the file again.
     void Save_and_reopen();
 
