@@ -131,6 +131,8 @@ QWidget* List::Make_body() {
             Act([&] { setting_.set(code); });
         else if (repick_rule_)
             page().Edit(repick_rule_);
+        else if (marks_change_ && page().context().full_access())
+            page().context().Set_changes_made();
     });
     return box_;
 }

@@ -133,6 +133,24 @@ Number& Number::Without_trailing_point() {
     return *this;
 }
 
+Number& Number::Plain_at_refresh() {
+    plain_at_refresh_ = true;
+    return *this;
+}
+
+Number& Number::Words_after_commit() {
+    words_after_commit_ = true;
+    return *this;
+}
+
+void Number::Note_commit() {
+    committed_at_activation_ = page().activations();
+}
+
+bool Number::Committed_lately() const {
+    return committed_at_activation_ == page().activations();
+}
+
 Number& Number::Counted_from_one() {
     offset_ = 1;
     return *this;
@@ -202,10 +220,13 @@ Limits Number::Entry_limits() const {
 
 QString Number::Stored_text() const {
     const NumParam& record = record_();
+    const bool lately = Committed_lately();
     for (const Word& word : words_) {
-        if (word.stands_for(record))
+        if (word.stands_for(record) && (lately || !words_after_commit_))
             return Shown(word.text);
     }
+    if (plain_at_refresh_ && !lately)
+        return QString::number(qint64{record.value} + offset_);
     const QString text = Format_fixed(record.value + offset_, places_());
     return !trailing_point_ && text.endsWith('.') ? text.chopped(1) : text;
 }
@@ -223,6 +244,7 @@ bool Number::Accept(const QString& typed) {
 }
 
 void Number::Store(const QString& typed) {
+    Note_commit();
     NumParam& record = record_();
     const Limits limits = Entry_limits();
 
@@ -263,6 +285,7 @@ void Number::Finish_line(QBoxLayout& line) {
 
     QObject::connect(bar_, &QScrollBar::valueChanged, &page(), [this](int position) {
         Act([&] {
+            Note_commit();
             record_().value = Entry_limits().Limit(position);
             if (scroll_rule_)
                 scroll_rule_();

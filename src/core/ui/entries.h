@@ -86,6 +86,12 @@ public:
     Number& Places_that_fit(Ref<NumParam> places);
     /// A whole number is shown as "12" rather than "12.".
     Number& Without_trailing_point();
+    /// A refresh shows the raw value as plain text ("12", "150"); it is shown with its places
+    /// and point only once the user has typed it or moved its bar, until the page is activated.
+    Number& Plain_at_refresh();
+    /// Its words are shown only once the user has typed it or moved its bar; a refresh shows
+    /// the number that a word stands for.
+    Number& Words_after_commit();
     /// It is shown and typed one higher than it is stored.
     Number& Counted_from_one();
 
@@ -125,12 +131,17 @@ private:
 
     Number& Choose_places(Ref<NumParam> places, PlacesMode mode);
     Limits Entry_limits() const;
+    void Note_commit();
+    bool Committed_lately() const;
 
     Ref<NumParam> record_;
     Dynamic<int> places_ = 0;
     std::optional<Ref<NumParam>> places_record_;
     PlacesMode places_mode_ = PlacesMode::fixed;
     bool trailing_point_ = true;
+    bool plain_at_refresh_ = false;
+    bool words_after_commit_ = false;
+    int committed_at_activation_ = -1;
     bool only_numbers_ = false;
     int offset_ = 0;
     std::vector<Word> words_;

@@ -21,11 +21,26 @@ public:
     }
 };
 
+class KeysMarkChange : public QObject {
+public:
+    KeysMarkChange(QObject* parent, EditContext& context) : QObject(parent), context_(context) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && context_.full_access())
+            context_.Set_changes_made();
+        return false;
+    }
+
+private:
+    EditContext& context_;
+};
+
 }  // namespace
 
 Item::Cells Item::Build(Page& page) {
     Build_label(page);
     cells_.body = Make_body();
+    Finish_body(*cells_.body);
     return cells_;
 }
 
@@ -101,9 +116,11 @@ void Field::Act(const Action& action) {
         for (const Action& rule : rules_)
             rule();
     };
-    if (role_ == Role::selects)
+    if (role_ == Role::selects) {
+        if (marks_change_ && page().context().full_access())
+            page().context().Set_changes_made();
         page().Select(with_rules);
-    else
+    } else
         page().Edit(with_rules);
 }
 
@@ -121,6 +138,13 @@ void Field::Set_enabled(QWidget& editor, Presence presence) const {
             palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     }
     editor.setPalette(palette);
+}
+
+void Field::Finish_body(QWidget& body) {
+    if (!marks_change_)
+        return;
+    QWidget& editor = body.focusProxy() ? *body.focusProxy() : body;
+    editor.installEventFilter(new KeysMarkChange(&editor, page().context()));
 }
 
 void Ignore_wheel_unless_focused(QWidget& editor) {

@@ -41,6 +41,8 @@ public:
 
 protected:
     virtual QWidget* Make_body() = 0;
+    /// Runs once, after Make_body.
+    virtual void Finish_body(QWidget& /*body*/) {}
     virtual void Show(Presence presence) = 0;
     /// Asked after Show: a frame whose contents are all hidden would stand empty on the page.
     virtual bool Shows_anything() const { return true; }
@@ -128,8 +130,11 @@ protected:
     /// Enables an editor if the user may work it. A value that applies stays legible either way.
     void Set_enabled(QWidget& editor, Presence presence) const;
 
+    void Finish_body(QWidget& body) override;
+
     QString name_;
     Role role_ = Role::edits;
+    bool marks_change_ = false;
     std::vector<Action> rules_;
 };
 
@@ -146,6 +151,12 @@ public:
     /// It chooses what the page shows: it works in read-only mode and is no change.
     Self& Selects() {
         this->role_ = Field::Role::selects;
+        return this->self();
+    }
+    /// A selector whose every use, a key pressed in it included, counts as a change, although
+    /// it changes no record. It still works in read-only mode.
+    Self& Marks_change() {
+        this->marks_change_ = true;
         return this->self();
     }
     /// It only ever shows its value.

@@ -113,6 +113,8 @@ void Group::Show(Presence presence) {
 }
 
 bool Group::Shows_anything() const {
+    if (kept_when_empty_)
+        return true;
     const auto contents = frame_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     return std::ranges::any_of(contents, [](const QWidget* child) { return !child->isHidden(); });
 }

@@ -48,12 +48,19 @@ public:
     explicit Group(Caption title, const Contents&... contents)
         : Fluent(contents...), title_(std::move(title)) {}
 
+    /// It stands with its title, empty, when all its rows are hidden.
+    Group& Kept_when_empty() {
+        kept_when_empty_ = true;
+        return *this;
+    }
+
 private:
     QWidget* Make_body() override;
     void Show(Presence presence) override;
     bool Shows_anything() const override;
 
     Caption title_;
+    bool kept_when_empty_ = false;
     QGroupBox* frame_ = nullptr;
 };
 

@@ -44,6 +44,7 @@ void Page::Name_ok_button(QString name, Caption text) {
 
 void Page::Activate() {
     context_.Commit_pending_edit();
+    ++activations_;
     Run_guarded(this, [this] { Run_all(activation_rules_); });
     Refresh();
 }

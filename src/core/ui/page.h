@@ -25,6 +25,8 @@ public:
 
     /// Runs the refresh rules, then shows what is stored.
     void Refresh();
+    /// How many times the page has been activated: what a field did since then, it did lately.
+    int activations() const { return activations_; }
 
     /// A user's change to the records. Fields call this; so does a page's own widget.
     void Edit(const Action& change);
@@ -69,6 +71,7 @@ private:
     QString ok_name_ = "Command3D1";
     Caption ok_text_ = Verbatim("OK");
     bool closes_on_ok_ = false;
+    int activations_ = 0;
     std::vector<Action> activation_rules_;
     std::vector<Action> refresh_rules_;
     std::vector<Action> ok_actions_;

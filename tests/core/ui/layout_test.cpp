@@ -27,6 +27,7 @@ public:
         Lay_out(Columns{
             Rows{Tick("board", r.board), Tick("mode", r.mode)},
             Group{"Board", Number("bias", r.bias).Shown_when(fitted)},
+            Group{"Kept", Number("kept bias", r.bias).Shown_when(fitted)}.Kept_when_empty(),
             Group{"Remote", Number("ratio", r.ratio).Applies_when(remote)},
             Group{"Outer", Group{"Inner", Note("inner")}},
             Group{"Tall", For_each(1, 8, [](int) { return Note("line"); })},
@@ -71,6 +72,8 @@ TEST_F(GroupLayout, AFrameWithAllItsRowsHiddenHidesTooButABlankedOneStays) {
     user.Click("board");
     EXPECT_FALSE(Frame_shown("Board"));
     EXPECT_EQ(r.bias.value, 10);
+    EXPECT_TRUE(Frame_shown("Kept")) << "a frame that stands with its title, empty";
+    EXPECT_FALSE(user.Is_shown("kept bias"));
 }
 
 TEST_F(GroupLayout, FramesEndLevelButAFrameWithinAFrameKeepsItsHeight) {

@@ -216,6 +216,79 @@ TEST_F(PageRules, ScrollingOverAFieldLeavesItAlone) {
     EXPECT_EQ(r.Values(), before);
 }
 
+// Many pages show a value plainly when they refresh, and through its places and point only
+// once it has been typed or scrolled.
+class CommitFormsPage : public Page {
+public:
+    CommitFormsPage(EditContext& context, Records& r) : Page(context, "forms", "Forms") {
+        Lay_out(Rows{
+            Selector("channel", "Channel", channel_, Numbered_choices("Channel %1", 1, 2))
+                .Marks_change(),
+            Number("code", r.code).Plain_at_refresh(),
+            Number(
+                "trip", [&]() -> auto& { return r.trip[1]; })
+                .Places(1)
+                .Word_at_high_limit("Last")
+                .Words_after_commit()
+                .With_bar("bar"),
+        });
+    }
+
+private:
+    int channel_ = 1;
+};
+
+class CommitForms : public testing::Test {
+protected:
+    CommitForms() : context(translator, Access::full) {
+        page.show();
+        page.activateWindow();
+        page.Activate();
+        Settle();
+    }
+
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context;
+    Records r;
+    CommitFormsPage page{context, r};
+    User user{page};
+};
+
+TEST_F(CommitForms, AValueShowsPlainlyAtARefreshAndThroughItsPointOnceCommitted) {
+    r.trip[1].value = 1101;
+    page.Activate();
+    EXPECT_EQ(user.Text("code"), "4711");
+    EXPECT_EQ(user.Text("trip"), "110.1") << "the word waits for a commit";
+
+    user.Enter("code", "42");
+    EXPECT_EQ(user.Text("code"), "42.");
+    user.Enter("trip", "last");
+    EXPECT_EQ(user.Text("trip"), "Last");
+    Q_EMIT context.records_changed();
+    EXPECT_EQ(user.Text("code"), "42.") << "only an activation ends it";
+
+    page.Activate();
+    EXPECT_EQ(user.Text("code"), "42");
+    EXPECT_EQ(user.Text("trip"), "110.1");
+
+    user.Press("bar", Qt::Key_Left);
+    user.Press("bar", Qt::Key_Right);
+    EXPECT_EQ(user.Text("trip"), "Last");
+}
+
+TEST_F(CommitForms, ASelectorThatMarksAChangeDoesSoForAPickAndForAKey) {
+    user.Pick("channel", 2);
+    EXPECT_TRUE(context.changes_made());
+    context.Set_changes_made(false);
+    user.Press("channel", Qt::Key_Escape);
+    EXPECT_TRUE(context.changes_made());
+    context.Set_changes_made(false);
+    user.Pick("channel", 2);
+    EXPECT_TRUE(context.changes_made()) << "picking the same channel again";
+}
+
 class ReadOnlyPageRules : public PageRules {
 protected:
     ReadOnlyPageRules() : PageRules(Access::read_only) {}
