@@ -21,6 +21,8 @@ namespace quillon {
 namespace {
 
 constexpr QSize preferred_size(1366, 768);
+// Room for a title bar and borders, which the window manager adds only once the window is shown.
+constexpr QSize frame_allowance(16, 64);
 
 }  // namespace
 
@@ -59,6 +61,19 @@ MainWindow::MainWindow(const Model& model, Access access, const Folders& folders
     connect(&workspace_, &EditContext::changes_made_changed, this, &MainWindow::Show_status);
     page_area_->Load_page_set(0);
     Show_status();
+}
+
+void MainWindow::Show_on_screen() {
+    const QRect area = screen()->availableGeometry();
+    const QSize framed = preferred_size + frame_allowance;
+    if (framed.width() > area.width() || framed.height() > area.height())
+        return showMaximized();
+
+    resize(preferred_size);
+    QRect frame({}, framed);
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+    show();
 }
 
 MainWindow::~MainWindow() {

@@ -46,6 +46,8 @@ public:
     QAction& Add_command(QMenu& menu, const Command& command, Action run);
 
     /// Asks how to begin: with the standard configuration, a file, an upload ...
+    /// Shows the window within the screen's available area, maximised on a small screen.
+    void Show_on_screen();
     void Show_start_choice();
 
     /// Closes the window, if the user agrees, to go back to the choice of model.

@@ -54,7 +54,7 @@ void Shell::Open_model(const Model& model) {
     // Queued, because leaving deletes the window that says so.
     connect(main_window_.get(), &MainWindow::closed, this, &Shell::Leave_model,
             Qt::QueuedConnection);
-    main_window_->show();
+    main_window_->Show_on_screen();
     start_window_->hide();
     QMetaObject::invokeMethod(main_window_.get(), &MainWindow::Show_start_choice,
                               Qt::QueuedConnection);

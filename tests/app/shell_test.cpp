@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QScreen>
 #include <QTest>
 
 #include "core/sqlite_file.h"
@@ -68,6 +69,16 @@ protected:
     std::optional<Shell> shell;
     bool finished = false;
 };
+
+TEST_F(Program, TheMainWindowOpensWithinTheScreenAndMaximisedOnASmallOne) {
+    Start();
+    MainWindow* window = Choose("Q420");
+    ASSERT_TRUE(window);
+    const QRect area = window->screen()->availableGeometry();
+    ASSERT_LT(area.height(), 768 + 64) << "the test screen is meant to be small";
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+}
 
 TEST_F(Program, OpensEachModelInTurnAndWritesItsSettingsAtExit) {
     Start();
