@@ -96,7 +96,7 @@ void Save_settings(const Settings& settings, const Folders& folders) {
         QString("\"%1\",%2,%3,%4\r\n")
             .arg(settings.password_hash, QString::number(settings.password_enabled ? -1 : 0),
                  QString::number(settings.language_index), QString::number(settings.comm_port));
-    Write_file(folders.Work_file(settings_file), line.toUtf8());
+    Write_own_file(folders.Work_file(settings_file), line.toUtf8());
 }
 
 }  // namespace quillon

@@ -172,6 +172,7 @@ void Download_configuration(Workspace& workspace, const Transfer& transfer) {
 void Dump_image_to_file(Workspace& workspace) {
     const QByteArray bytes = workspace.Make_image().first(workspace.model().bounds.image_last + 1);
     const QString path = Dump_file(workspace.folders());
+    Refuse_link(path);
     // A longer file keeps its end.
     const QByteArray rest = QFile::exists(path) ? Read_file(path).mid(bytes.size()) : QByteArray();
     Write_file(path, bytes + rest);

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "core/error.h"
 
@@ -41,6 +43,22 @@ void Write_file(const QString& path, const QByteArray& bytes) {
     }
     if (!written || !file.commit())
         throw File_error(path, "The file cannot be written: " + file.errorString());
+}
+
+void Refuse_link(const QString& path) {
+    const QFileInfo file(path);
+    std::error_code missing;  // A file that is not there shares its name with no other.
+    const auto names = std::filesystem::hard_link_count(file.filesystemFilePath(), missing);
+    const bool symbolic = file.isSymLink();
+    if (symbolic || (!missing && names > 1))
+        throw File_error(path, QString("This is a %1 link, and the program never writes a file of "
+                                       "its own through a link. Remove the link and try again.")
+                                   .arg(symbolic ? "symbolic" : "hard"));
+}
+
+void Write_own_file(const QString& path, const QByteArray& bytes) {
+    Refuse_link(path);
+    Write_file(path, bytes);
 }
 
 Folders Folders::Of_this_program() {

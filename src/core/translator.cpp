@@ -66,6 +66,8 @@ void Translator::Write_new_rows() const {
         return;
 
     const QString users_copy = folders_.Work_file(translations_file);
+    // The database engine writes the file in place. It refuses a linked journal by itself.
+    Refuse_link(users_copy);
     if (!QFile::exists(users_copy))
         Write_file(users_copy, Read_file(folders_.Data_file(translations_file)));
 

@@ -13,6 +13,13 @@ ModelDatabase Database_of(const Model& model, const Folders& folders,
                                translator.language());
 }
 
+// The program's own file, so a link planted under its name is refused rather than written through.
+QString Temp_file(const Folders& folders) {
+    QString path = folders.Work_file(temp_file);
+    Refuse_link(path);
+    return path;
+}
+
 }  // namespace
 
 Workspace::Workspace(const Model& model, const Folders& folders, Translator& translator,
@@ -50,7 +57,7 @@ void Workspace::Save_as(const QString& path) {
 
 MemoryImage Workspace::Make_image() {
     Commit_pending_edit();
-    const QString temp = folders_.Work_file(temp_file);
+    const QString temp = Temp_file(folders_);
     if (Write_configuration(temp))
         Set_changes_made();
     Q_EMIT records_changed();
@@ -59,7 +66,7 @@ MemoryImage Workspace::Make_image() {
 
 void Workspace::Load_image(const MemoryImage& image, const QString& config_title) {
     Commit_pending_edit();
-    const QString temp = folders_.Work_file(temp_file);
+    const QString temp = Temp_file(folders_);
     Write_file(temp, configuration_.File_bytes_from_image(image));
     Load_configuration(configuration_, temp);
     configuration_.trailer().config_title = config_title;
