@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QProxyStyle>
+#include <csignal>
 
 #include "app/icons.h"
 
@@ -34,6 +35,11 @@ public:
 }  // namespace
 
 void Set_up_application() {
+#ifdef SIGXFSZ
+    // A save past the file-size limit then fails with its reason, "File too large", and the work
+    // stays open, where the signal would end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication::setApplicationName("quillon-configurator");
     QApplication::setWindowIcon(Make_icon(Icon::program));
     QApplication::setStyle(new Style);

@@ -1,6 +1,5 @@
 #include <sys/resource.h>
 #include <QDir>
-#include <csignal>
 
 #include "core/sqlite_file.h"
 #include "support/bench.h"
@@ -132,7 +131,6 @@ TEST(Saving, AFailureLeavesTheOldFileWholeAndTheChangesUnsaved) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tiny{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
     const std::string part_way = save_as(path);
     setrlimit(RLIMIT_FSIZE, &usual);
