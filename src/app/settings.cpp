@@ -14,7 +14,9 @@ namespace {
 constexpr auto settings_file = "setup.cfg";
 constexpr auto hash_scheme = "pbkdf2-sha256$";
 constexpr int hash_rounds = 200'000;
-constexpr Limits credible_rounds{1, 10'000'000};
+// A file may come from a faster machine or a later build, but a count far above ours would only
+// hold up the start for as long as it says.
+constexpr Limits credible_rounds{1, 4 * hash_rounds};
 constexpr Limits comm_ports{1, 256};
 
 // PBKDF2 with HMAC-SHA256, for a key as long as one hash. Written here, because the library that
@@ -41,12 +43,26 @@ QString Hash(const QString& password, int rounds, const QByteArray& salt) {
     return hash_scheme + QString::number(rounds) + '$' + salt.toHex() + '$' + key.toHex();
 }
 
+// Takes as long wherever the keys differ, so that the time of a refusal tells nothing of the key.
+bool Same_key(const QByteArray& one, const QByteArray& other) {
+    if (one.size() != other.size())
+        return false;
+    char difference = 0;
+    for (qsizetype i = 0; i < one.size(); ++i)
+        difference = static_cast<char>(difference | (one[i] ^ other[i]));
+    return difference == 0;
+}
+
 }  // namespace
 
 bool Settings::Password_is(const QString& password) const {
-    const int rounds = password_hash.section('$', 1, 1).toInt();
-    const QByteArray salt = QByteArray::fromHex(password_hash.section('$', 2, 2).toLatin1());
-    return credible_rounds.Admit(rounds) && Hash(password, rounds, salt) == password_hash;
+    const QStringList fields = password_hash.split('$');
+    bool is_number = false;
+    const int rounds = fields.value(1).toInt(&is_number);
+    if (fields.size() != 4 || !is_number || !credible_rounds.Admit(rounds))
+        return false;
+    const auto bytes = [&](int field) { return QByteArray::fromHex(fields[field].toLatin1()); };
+    return Same_key(Derive_key(password.toUtf8(), bytes(2), rounds), bytes(3));
 }
 
 void Settings::Set_password(const QString& password) {

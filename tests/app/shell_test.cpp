@@ -159,6 +159,37 @@ TEST(Settings, PasswordsAreCheckedAgainstTheStandardKeyDerivation) {
     }
 }
 
+/// A password kept with the salt "salt".
+Settings With_password(const QString& rounds, const QString& key) {
+    return {.password_hash = QString("pbkdf2-sha256$%1$73616c74$%2").arg(rounds, key)};
+}
+
+TEST(Settings, ARoundCountFarAboveOursMatchesNoPassword) {
+    // The true keys of "password" at counts just above four times ours and at the one that held
+    // the start up for twenty seconds: a file may ask for them, but they are never derived.
+    const std::pair<const char*, const char*> too_many[] = {
+        {"800001", "4b0c24048f829e03d79020274c36dea28c0711bc31b56d01a0d027ec8f4d4a3c"},
+        {"10000000", "3c0873fa17659d22450cfcc4a7dd8e51e66db276a0d594cc729baba5af5cedd8"},
+    };
+    for (const auto& [rounds, key] : too_many)
+        EXPECT_FALSE(With_password(rounds, key).Password_is("password")) << rounds;
+}
+
+TEST(Settings, OnlyTheWholeKeyMatches) {
+    const QString key = "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b";
+    const QString others[] = {
+        "020fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b",
+        "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17a",
+        key.chopped(2),
+        key + "00",
+        "",
+        key + "$" + key,
+    };
+    ASSERT_TRUE(With_password("1", key).Password_is("password"));
+    for (const QString& other : others)
+        EXPECT_FALSE(With_password("1", other).Password_is("password")) << other.toStdString();
+}
+
 TEST_F(Program, ASecondLanguageChangesCaptionsAndOptionsAndKeepsTheEdits) {
     Alter("langs2.db",
           {"ALTER TABLE translations ADD french",
