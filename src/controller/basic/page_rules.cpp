@@ -58,13 +58,13 @@ bool Output_1_limit_applies(const ControllerStore& store) {
            store.control_output_type.As<ControlOutputType>() <= ControlOutputType::analog_analog;
 }
 
-// A cascade heats and cools by its slave's action.
+// By the master's action, with every template: a cascade's slave action does not open them.
 bool Output_2_high_limit_applies(const ControllerStore& store) {
-    return Heat_cool_action(store).Is(LoopAction::reverse_direct, LoopAction::direct_reverse);
+    return store.control_action.Is(LoopAction::reverse_direct, LoopAction::direct_reverse);
 }
 
 bool Output_2_low_limit_applies(const ControllerStore& store) {
-    return Heat_cool_action(store).Is(LoopAction::reverse_reverse, LoopAction::direct_direct);
+    return store.control_action.Is(LoopAction::reverse_reverse, LoopAction::direct_direct);
 }
 
 Limits Output_2_start_limits(const ControllerStore& store) {

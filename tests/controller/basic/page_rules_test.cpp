@@ -33,13 +33,17 @@ TEST(ControllerPageRules, RowsFollowTheTemplateOutputTypeAndAction) {
     EXPECT_EQ(Holds_for(&S::control_action, Output_2_high_limit_applies), (Codes{2, 4}));
     EXPECT_EQ(Holds_for(&S::control_action, Output_2_low_limit_applies), (Codes{3, 5}));
 
-    // A cascade's cool output follows its slave, whatever the master's action.
-    constexpr int cascade = 11;
-    EXPECT_EQ(Holds_for(&S::slave_control_action, Output_2_high_limit_applies, cascade),
-              (Codes{2, 4}));
-    EXPECT_EQ(Holds_for(&S::slave_control_action, Output_2_low_limit_applies, cascade),
-              (Codes{3, 5}));
-    EXPECT_EQ(Holds_for(&S::slave_control_action, Output_2_low_limit_applies), Codes{});
+    // A cascade's cool output limits follow the master's action too, never its slave's.
+    for (const int cascade : {11, 12, 13, 19}) {
+        EXPECT_EQ(Holds_for(&S::control_action, Output_2_high_limit_applies, cascade),
+                  (Codes{2, 4}));
+        EXPECT_EQ(Holds_for(&S::control_action, Output_2_low_limit_applies, cascade),
+                  (Codes{3, 5}));
+        EXPECT_EQ(Holds_for(&S::slave_control_action, Output_2_high_limit_applies, cascade),
+                  Codes{});
+        EXPECT_EQ(Holds_for(&S::slave_control_action, Output_2_low_limit_applies, cascade),
+                  Codes{});
+    }
 }
 
 TEST(ControllerPageRules, TheLocalRemoteKeyOffersWhatTheTemplateHas) {
