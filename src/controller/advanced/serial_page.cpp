@@ -10,7 +10,6 @@ namespace quillon {
 ControllerSerialPage::ControllerSerialPage(Workspace& workspace)
     : Page(workspace, "Form55", "Serial configuration") {
     auto& s = workspace.controller_store();
-    const Model& model = workspace.model();
 
     const auto register_source = [&s](int n) {
         return Number(QString("Text2(%1)").arg(n), s.float_register_source[n])
@@ -22,9 +21,8 @@ ControllerSerialPage::ControllerSerialPage(Workspace& workspace)
     Lay_out(Rows{
         Group{"", List("Combo1", s.serial_configuration), List("Combo2", s.serial_parity),
               Value_row(1, s.modbus_address)},
-        // The Q860 has no float registers.
-        Group{"", For_each(1, s.float_register_source.count, register_source)}.Shown_when(
-            [&model] { return !model.Is(ModelIndex::q860); }),
+        // The Q860's rows stand unnamed at 0 to 0, since it has no float registers.
+        Group{"", For_each(1, s.float_register_source.count, register_source)},
     });
 }
 

@@ -32,11 +32,19 @@ TEST(ControllerSerialPage, ARegisterSourceOfNoneIsOffAndTheAddressCommitsOnLeavi
     EXPECT_EQ(page.Find<QScrollBar>("HScroll1").value(), 17);
 }
 
-TEST(ControllerSerialPage, TheQ860HasNoFloatRegisters) {
+TEST(ControllerSerialPage, TheQ860ShowsItsUnboundFloatRegistersAtOffAndStoresOnly0) {
     WindowBench bench("Q860");
     const User page = bench.Open("Form55");
-    EXPECT_TRUE(page.Is_shown("Text1"));
-    EXPECT_FALSE(page.Is_shown("Text2(1)") || page.Is_shown("HScroll2(8)"));
+    for (const char* box : {"Text2(1)", "Text2(8)"})
+        EXPECT_TRUE(page.Is_shown(box) && page.Text(box) == "Off") << box;
+    const auto& bar = page.Find<QScrollBar>("HScroll2(8)");
+    EXPECT_TRUE(bar.isVisible() && bar.minimum() == 0 && bar.maximum() == 0);
+    EXPECT_EQ(page.Find("Text2(8)").accessibleName(), "");
+
+    EXPECT_FALSE(bench.workspace.changes_made());
+    page.Enter("Text2(8)", "12");
+    EXPECT_EQ(page.Text("Text2(8)"), "Off");
+    EXPECT_TRUE(bench.workspace.changes_made());
 }
 
 TEST(ControllerLineariserPage, EachBoxEditsTheBreakpointItsRowShows) {
