@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "core/ui/page.h"
 
@@ -34,6 +35,17 @@ public:
 private:
     EditContext& context_;
 };
+
+// Grey as a disabled widget's text is, in every state of the window.
+void Dim(QWidget& widget) {
+    QPalette palette = widget.palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        const QColor grey = palette.color(QPalette::Disabled, role);
+        palette.setColor(QPalette::Active, role, grey);
+        palette.setColor(QPalette::Inactive, role, grey);
+    }
+    widget.setPalette(palette);
+}
 
 }  // namespace
 
@@ -88,12 +100,28 @@ void Item::Refresh(Presence container) {
         if (shown)
             cells_.label->setText(Shown(*label_));
     }
-    if (shown && cells_.label && cells_.body) {
-        QWidget* editor = cells_.body->focusProxy() ? cells_.body->focusProxy() : cells_.body;
+    QWidget* editor = nullptr;
+    if (cells_.body)
+        editor = cells_.body->focusProxy() ? cells_.body->focusProxy() : cells_.body;
+    if (shown && cells_.label && editor)
         editor->setAccessibleName(cells_.label->text());
+    const bool dimmable = !dimmed_when_.empty() && shown;
+    if (dimmable) {
+        // Back to the usual colours, which Show may then change.
+        for (QWidget* widget : {static_cast<QWidget*>(cells_.label), editor}) {
+            if (widget)
+                widget->setPalette(QPalette());
+        }
     }
     if (shown || !cells_.body)
         Show(presence);
+    if (dimmable &&
+        std::ranges::any_of(dimmed_when_, [](const Condition& holds) { return holds(); })) {
+        for (QWidget* widget : {static_cast<QWidget*>(cells_.label), editor}) {
+            if (widget)
+                Dim(*widget);
+        }
+    }
     // Last, or a frame would claim room for contents that are about to be hidden.
     if (cells_.body)
         cells_.body->setVisible(shown && Shows_anything());

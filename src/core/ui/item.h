@@ -60,6 +60,7 @@ protected:
 
     std::optional<Caption> label_;
     std::vector<Requirement> requirements_;
+    std::vector<Condition> dimmed_when_;
 
 private:
     Page* page_ = nullptr;
@@ -88,6 +89,12 @@ public:
     Self& Applies_when(Condition condition) { return Require(condition, Presence::blanked); }
     /// Otherwise hidden, label and all.
     Self& Shown_when(Condition condition) { return Require(condition, Presence::hidden); }
+    /// While it holds, its label and value are drawn in grey, although it stays as usable as
+    /// it otherwise is.
+    Self& Dimmed_when(Condition condition) {
+        this->dimmed_when_.push_back(std::move(condition));
+        return self();
+    }
 
 protected:
     Self& self() { return static_cast<Self&>(*this); }
