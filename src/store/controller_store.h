@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/model.h"
 #include "core/params.h"
 #include "store/bindings.h"
@@ -158,6 +160,8 @@ struct ControllerStore {
 
     // Hardware and template
     bool advanced_configuration = true;  ///< Q865 rather than Q861. No file holds it.
+    /// The control output types that the Templates page last offered. No file holds it.
+    std::vector<int> output_types_offered;
     EnumParam option_board_type;
     EnumParam mains_frequency;
     EnumParam template_application;

@@ -110,6 +110,12 @@ std::vector<int> Build_output_type_list(const ControllerStore& store, const Mode
     });
 }
 
+const std::vector<int>& Offer_output_types(ControllerStore& store, const Model& model) {
+    if (auto offered = Build_output_type_list(store, model); !offered.empty())
+        store.output_types_offered = std::move(offered);
+    return store.output_types_offered;
+}
+
 std::vector<int> Build_control_action_list(const ControllerStore& store) {
     return Actions(Heats_and_cools(store) && !Is_general_cascade(store));
 }

@@ -24,6 +24,8 @@ EnumParam& Heat_cool_action(ControllerStore& store);
 std::vector<int> Build_template_list(const ControllerStore& store, const Model& model);
 /// Empty while no template is chosen.
 std::vector<int> Build_output_type_list(const ControllerStore& store, const Model& model);
+/// What the output type's list offers. A template that has no list leaves the last one offered.
+const std::vector<int>& Offer_output_types(ControllerStore& store, const Model& model);
 std::vector<int> Build_control_action_list(const ControllerStore& store);
 std::vector<int> Build_slave_action_list(const ControllerStore& store);
 

@@ -35,7 +35,7 @@ TemplatesPage::TemplatesPage(Workspace& workspace) : Page(workspace, "Form49", "
             .On_edit(open_master_action)
             .On_repick(open_master_action),
         List("Combo3", s.control_output_type)
-            .Mapped([&] { return Build_output_type_list(s, model); })
+            .Mapped([&] { return Offer_output_types(s, model); })
             .On_edit([&] { Apply_output_type_defaults(s); })
             .On_edit(close_master_action),
         Tick("Check3D1", "", s.customised_template)

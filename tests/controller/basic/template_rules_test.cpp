@@ -124,6 +124,19 @@ TEST_F(TemplateRules, OutputTypesDependOnTemplateBoardAndModel) {
     }
 }
 
+TEST_F(TemplateRules, ATemplateWithoutOutputTypesLeavesTheLastOnesOffered) {
+    store.template_application.value = 0;
+    EXPECT_THAT(Offer_output_types(store, q860), testing::IsEmpty());
+
+    store.template_application.value = 9;
+    const Codes for_feedforward = Build_output_type_list(store, q860);
+    EXPECT_EQ(Offer_output_types(store, q860), for_feedforward);
+    for (const int outside : {0, 20}) {
+        store.template_application.value = outside;
+        EXPECT_EQ(Offer_output_types(store, q860), for_feedforward) << outside;
+    }
+}
+
 TEST_F(TemplateRules, ActionsDependOnOutputTypeAndTemplate) {
     const Codes single{0, 1};
     const Codes paired{2, 3, 4, 5};
