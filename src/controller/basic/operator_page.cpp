@@ -21,19 +21,26 @@ ControllerOperatorPage::ControllerOperatorPage(Workspace& workspace)
              Number("Text5", s.profile.config_code).Secret()}
             .Shown_when([&] { return Profile_codes_apply(s, model); }),
     };
-    const Group display{
-        "",
-        Options("Option3D2", s.operator_ratio_display_enable, {"No", "Yes"})
-            .Label("Operator ratio display"),
-        Options("Option3D1", s.operator_bias_display_enable, {"No", "Yes"})
-            .Label("Operator bias display"),
-        Number("Text6", s.bargraph_increment).Shown_when(!model.Is(ModelIndex::q860)),
+    // The bargraph's frame stands empty on the Q860.
+    const Rows display{
+        Group{"", Options("Option3D2", s.operator_ratio_display_enable, {"No", "Yes"})
+                      .Label("Operator ratio display")},
+        Group{"", Options("Option3D1", s.operator_bias_display_enable, {"No", "Yes"})
+                      .Label("Operator bias display")},
+        Group{"", Number("Text6", s.bargraph_increment).Shown_when(!model.Is(ModelIndex::q860))}
+            .Kept_when_empty(),
     };
 
     List local_remote("Combo1",
                       is_q740 ? s.operator_local_cascade_display : s.front_panel_loc_rem_enable);
-    if (!is_q740)
-        local_remote.Mapped([&] { return Build_loc_rem_key_map(s); });
+    // A template that offers no map leaves the last one.
+    if (!is_q740) {
+        local_remote.Mapped([&] {
+            if (auto functions = Build_loc_rem_key_map(s); !functions.empty())
+                loc_rem_key_map_ = std::move(functions);
+            return loc_rem_key_map_;
+        });
+    }
     const Group keys{
         "",
         Tick("Check3D1", "Enabled", s.front_panel_auto_man_enable).Label("Auto/manual key enable"),
@@ -41,7 +48,9 @@ ControllerOperatorPage::ControllerOperatorPage(Workspace& workspace)
             .Label("Alarm acknd key enable")
             .Shown_when(!is_q740),
         Tick("Check3D4", "Enabled", s.setpoint_adjust_enable).Label("Set point adjust enable"),
-        local_remote.Enabled_when([&] { return Loc_rem_key_applies(s); }),
+        local_remote.Enabled_when([&] { return Loc_rem_key_applies(s); }).Dimmed_when([&] {
+            return s.template_application.Is(ControlTemplate::profile_cascade);
+        }),
     };
 
     Lay_out(Rows{Columns{codes, display}, keys});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ui/page.h"
 
 namespace quillon {
@@ -8,6 +10,9 @@ namespace quillon {
 class ControllerOperatorPage : public Page {
 public:
     explicit ControllerOperatorPage(Workspace& workspace);
+
+private:
+    std::vector<int> loc_rem_key_map_;
 };
 
 }  // namespace quillon

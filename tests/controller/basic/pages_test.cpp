@@ -1,3 +1,5 @@
+#include <QLabel>
+
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -50,6 +52,19 @@ TEST(TemplatesPage, TurningToItIsAChangeUnlessReadOnly) {
     }
 }
 
+TEST(TemplatesPage, ATemplateOutsideTheListKeepsTheOutputTypesLastOffered) {
+    WindowBench bench("Q860");
+    bench.Value("template application") = 9;
+    const std::vector<int> for_feedforward = bench.Open("Form49").Codes("Combo3");
+
+    bench.Value("template application") = 0;
+    bench.Open("Form50");
+    const User page = bench.Open("Form49");
+    EXPECT_EQ(page.Codes("Combo3"), for_feedforward);
+    EXPECT_TRUE(page.Is_enabled("Combo4"));
+    EXPECT_FALSE(page.Is_enabled("Combo1"));
+}
+
 TEST(ControllerHardwarePage, ItsChoicesLastUntilOk) {
     WindowBench bench("Q860");
     const User page = bench.Open("Form57");
@@ -93,6 +108,54 @@ TEST(ControllerAlarmsPage, TypedTextGoesToTheAlarmThatTheSlotShowed) {
 
     page.Press("HScroll10", Qt::Key_PageDown);
     EXPECT_EQ(page.Text("Text10"), "26.0");
+}
+
+TEST(ControllerControlPage, ACascadesCoolOutputLimitsFollowTheMasterActionNotTheSlaves) {
+    WindowBench bench("Q730");
+    bench.Value("template application") = cascade;
+    bench.Value("control output type") = heat_relay_cool_digital;
+    bench.Value("slave control action") = 2;
+    bench.Value("control action") = 0;
+    User page = bench.Open("Form53");
+    EXPECT_FALSE(page.Is_enabled("Text6") || page.Is_enabled("Text11"));
+    EXPECT_EQ(page.Text("Text6"), "");
+
+    bench.Value("slave control action") = 3;
+    bench.Value("control action") = 2;
+    page = bench.Open("Form53");
+    EXPECT_TRUE(page.Is_enabled("Text6"));
+    EXPECT_FALSE(page.Is_enabled("Text11"));
+}
+
+TEST(ControllerOperatorPage, TheLocalCascadeListOfTemplate19IsGreyYetUsable) {
+    WindowBench bench("Q740");
+    const auto looks_grey = [](const QWidget& widget, QPalette::ColorRole role) {
+        const QPalette& palette = widget.palette();
+        return palette.color(QPalette::Active, role) == palette.color(QPalette::Disabled, role);
+    };
+    for (const int control_template : {18, 19}) {
+        bench.Value("template application") = control_template;
+        const User page = bench.Open("Form54");
+        const auto& list = page.Find<QComboBox>("Combo1");
+        EXPECT_TRUE(list.isEnabled());
+        EXPECT_EQ(looks_grey(list, QPalette::ButtonText), control_template == 19);
+        const auto labels = page.window().findChildren<QLabel*>();
+        const auto label = std::ranges::find(labels, list.accessibleName(), &QLabel::text);
+        ASSERT_NE(label, labels.end());
+        EXPECT_EQ(looks_grey(**label, QPalette::WindowText), control_template == 19);
+
+        page.Pick("Combo1", 1);
+        EXPECT_EQ(bench.Value("operator local-cascade display"), 1);
+        page.Pick("Combo1", 0);
+    }
+}
+
+TEST(ControllerOperatorPage, ATemplateOutsideTheListKeepsTheLocalRemoteKeysLastOffered) {
+    WindowBench bench("Q860");
+    const std::vector<int> for_single_loop = bench.Open("Form54").Codes("Combo1");
+    EXPECT_EQ(for_single_loop.size(), 4);
+    bench.Value("template application") = 0;
+    EXPECT_EQ(bench.Open("Form54").Codes("Combo1"), for_single_loop);
 }
 
 TEST(ControllerSetpointPage, RampSoakBringsTheProfileCodesAndEndsWithTheSetpoint) {
