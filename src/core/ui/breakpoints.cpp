@@ -12,8 +12,13 @@ Number Box(const BreakpointColumn& column, const Dynamic<int>& first, int row) {
             Throw_out_of_range();
         return records[index];
     };
+    const auto number = [first, row] { return first() + row; };
+    Caption label = column.numbered_label.isEmpty()
+                        ? Caption([label = column.label, number] { return label(number()); })
+                        : Translated_then(column.numbered_label,
+                                          [number] { return QString::number(number()); });
     return Number(column.box_name(row), record)
-        .Label([label = column.label, first, row] { return label(first() + row); })
+        .Label(std::move(label))
         .Places(column.places)
         .Unit(column.unit);
 }

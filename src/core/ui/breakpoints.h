@@ -14,6 +14,8 @@ struct BreakpointColumn {
     std::span<NumParam> records;  ///< Of the breakpoints 1, 2 ...
     Dynamic<int> places;
     std::function<QString(int breakpoint)> label;
+    /// In place of `label`: this text, translated, then the breakpoint's number.
+    QString numbered_label = {};
     /// Rows count from 0.
     std::function<QString(int row)> box_name;
     Caption unit = "";

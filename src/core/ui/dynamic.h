@@ -3,6 +3,7 @@
 #include <QString>
 #include <concepts>
 #include <functional>
+#include <optional>
 
 namespace quillon {
 
@@ -53,18 +54,22 @@ public:
     requires std::constructible_from<Dynamic<QString>, Source> Caption(Source english)
         : text_(std::move(english)) {}
 
-    QString English() const { return text_(); }
+    QString English() const;
     QString Shown(const EditContext& context) const;
 
 private:
     friend Caption Verbatim(Dynamic<QString> text);
+    friend Caption Translated_then(QString english, Dynamic<QString> suffix);
 
     Dynamic<QString> text_;
     bool translated_ = true;
+    std::optional<Dynamic<QString>> suffix_;
 };
 
 /// A caption that is shown as it stands: it is never translated, or is made of parts that were.
 Caption Verbatim(Dynamic<QString> text);
+/// `english` translated, followed by `suffix` as it stands, such as a number.
+Caption Translated_then(QString english, Dynamic<QString> suffix);
 
 /// For buttons, frames and menus, which would take the "&" of "Pen & Chart" for a mnemonic.
 QString Without_mnemonic(QString text);

@@ -14,6 +14,8 @@ BreakpointColumn Boxes(const PagedLineariser::Column& column) {
         .records = column.records,
         .places = 1,
         .label = [column](int breakpoint) { return column.label.arg(breakpoint); },
+        .numbered_label =
+            column.number_after_translation ? QString(column.label).remove("%1") : QString(),
         .box_name =
             [column](int row) {
                 return QString("Text%1").arg(column.first_box + row * column.box_step);

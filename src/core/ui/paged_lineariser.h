@@ -14,6 +14,8 @@ struct PagedLineariser {
         QString label;                ///< "%1" stands for the breakpoint's number.
         int first_box;                ///< 11 names the top box "Text11".
         int box_step = 1;
+        /// The label is translated without its number, which then follows it.
+        bool number_after_translation = false;
     };
 
     Caption title;
