@@ -21,8 +21,8 @@ ControllerLineariserPage::ControllerLineariserPage(Workspace& workspace)
             .leading_rows = {List(QString("Combo%1").arg(n + 2), lineariser.source)},
             .selector_name = QString("Combo%1").arg(n),
             .selector_label = "Select breakpoints",
-            .x = {lineariser.x, "Bkpt X%1", first_box, 2},
-            .y = {lineariser.y, "Bkpt Y%1", first_box + 1, 2},
+            .x = {lineariser.x, "Bkpt X%1", first_box, 2, true},
+            .y = {lineariser.y, "Bkpt Y%1", first_box + 1, 2, true},
         });
     };
 
