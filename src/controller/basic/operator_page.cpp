@@ -48,7 +48,7 @@ ControllerOperatorPage::ControllerOperatorPage(Workspace& workspace)
             .Label("Alarm acknd key enable")
             .Shown_when(!is_q740),
         Tick("Check3D4", "Enabled", s.setpoint_adjust_enable).Label("Set point adjust enable"),
-        local_remote.Enabled_when([&] { return Loc_rem_key_applies(s); }).Dimmed_when([&] {
+        local_remote.Locked_when([&] { return !Loc_rem_key_applies(s); }).Dimmed_when([&] {
             return s.template_application.Is(ControlTemplate::profile_cascade);
         }),
     };

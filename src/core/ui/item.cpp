@@ -47,6 +47,14 @@ void Dim(QWidget& widget) {
     widget.setPalette(palette);
 }
 
+// A disabled widget drawn in the colours of an enabled one.
+void Keep_legible(QWidget& widget) {
+    QPalette palette = widget.palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    widget.setPalette(palette);
+}
+
 }  // namespace
 
 Item::Cells Item::Build(Page& page) {
@@ -105,7 +113,10 @@ void Item::Refresh(Presence container) {
         editor = cells_.body->focusProxy() ? cells_.body->focusProxy() : cells_.body;
     if (shown && cells_.label && editor)
         editor->setAccessibleName(cells_.label->text());
-    const bool dimmable = !dimmed_when_.empty() && shown;
+    const auto any_holds = [](const std::vector<Condition>& conditions) {
+        return std::ranges::any_of(conditions, [](const Condition& holds) { return holds(); });
+    };
+    const bool dimmable = (!dimmed_when_.empty() || !locked_when_.empty()) && shown;
     if (dimmable) {
         // Back to the usual colours, which Show may then change.
         for (QWidget* widget : {static_cast<QWidget*>(cells_.label), editor}) {
@@ -115,12 +126,15 @@ void Item::Refresh(Presence container) {
     }
     if (shown || !cells_.body)
         Show(presence);
-    if (dimmable &&
-        std::ranges::any_of(dimmed_when_, [](const Condition& holds) { return holds(); })) {
+    if (dimmable && any_holds(dimmed_when_)) {
         for (QWidget* widget : {static_cast<QWidget*>(cells_.label), editor}) {
             if (widget)
                 Dim(*widget);
         }
+    }
+    if (dimmable && editor && presence == Presence::applies && any_holds(locked_when_)) {
+        editor->setEnabled(false);
+        Keep_legible(*editor);
     }
     // Last, or a frame would claim room for contents that are about to be hidden.
     if (cells_.body)

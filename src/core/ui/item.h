@@ -61,6 +61,7 @@ protected:
     std::optional<Caption> label_;
     std::vector<Requirement> requirements_;
     std::vector<Condition> dimmed_when_;
+    std::vector<Condition> locked_when_;
 
 private:
     Page* page_ = nullptr;
@@ -93,6 +94,12 @@ public:
     /// it otherwise is.
     Self& Dimmed_when(Condition condition) {
         this->dimmed_when_.push_back(std::move(condition));
+        return self();
+    }
+    /// While it holds, it cannot be worked, although its label and value are drawn as when it
+    /// applies.
+    Self& Locked_when(Condition condition) {
+        this->locked_when_.push_back(std::move(condition));
         return self();
     }
 

@@ -150,6 +150,27 @@ TEST(ControllerOperatorPage, TheLocalCascadeListOfTemplate19IsGreyYetUsable) {
     }
 }
 
+TEST(ControllerOperatorPage, ATemplateWithoutLocalRemoteKeysLocksTheirListButLeavesItLegible) {
+    WindowBench bench("Q860");
+    const auto legible = [](const QWidget& widget, QPalette::ColorRole role) {
+        const QPalette& palette = widget.palette();
+        return palette.color(QPalette::Disabled, role) == palette.color(QPalette::Active, role);
+    };
+    for (const auto& [control_template, locked] : {std::pair{3, true}, {1, false}}) {
+        bench.Value("template application") = control_template;
+        const User page = bench.Open("Form54");
+        const auto& list = page.Find<QComboBox>("Combo1");
+        EXPECT_EQ(list.isEnabled(), !locked) << control_template;
+        const auto labels = page.window().findChildren<QLabel*>();
+        const auto label = std::ranges::find(labels, list.accessibleName(), &QLabel::text);
+        ASSERT_NE(label, labels.end());
+        EXPECT_TRUE((*label)->isEnabled()) << control_template;
+        if (locked) {
+            EXPECT_TRUE(legible(list, QPalette::ButtonText) && legible(list, QPalette::Text));
+        }
+    }
+}
+
 TEST(ControllerOperatorPage, ATemplateOutsideTheListKeepsTheLocalRemoteKeysLastOffered) {
     WindowBench bench("Q860");
     const std::vector<int> for_single_loop = bench.Open("Form54").Codes("Combo1");
