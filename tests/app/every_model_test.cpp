@@ -119,9 +119,15 @@ TEST_P(EveryModel, AnEditThroughEachFieldSurvivesSaveAndOpen) {
             if (!bench.workspace.changes_made() || derived_fields.contains(field))
                 continue;
 
-            const QString edited = Shown_by(*editor);
+            // Many boxes show a whole number through its point once it is typed, and as
+            // stored when the page comes up again: "7." and "7" are one value.
+            const auto value_shown = [&] {
+                const QString shown = Shown_by(*editor);
+                return shown.endsWith('.') ? shown.chopped(1) : shown;
+            };
+            const QString edited = value_shown();
             bench.Save_and_reopen();
-            EXPECT_EQ(Shown_by(*editor), edited);
+            EXPECT_EQ(value_shown(), edited);
         }
     });
 }

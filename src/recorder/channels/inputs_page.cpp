@@ -55,18 +55,22 @@ RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
         Keep_first_channel_on(s);
     });
 
+    Number fault_level = Number("Text5", its(s.broken_sensor_level))
+                             .Label(after_channel_name(" fault level"))
+                             .Places(tw420 ? 1 : 0)
+                             .Max_length(5)
+                             .Unit(Verbatim("%"));
+    // A TW420 shows its tenths at once; the others show the level as stored until it is typed.
+    if (!tw420)
+        fault_level.Plain_at_refresh();
+
     Rows sensor{
         List("Combo3", its(s.lineariser_type)),
         List("Combo4", its(s.broken_sensor_drive)).Label(after_channel_name(" Broken drive")),
-        Number("Text5", its(s.broken_sensor_level))
-            .Label(after_channel_name(" fault level"))
-            .Places(tw420 ? 1 : 0)
-            .Without_trailing_point()
-            .Max_length(5)
-            .Unit(Verbatim("%")),
+        fault_level,
         Number("Text6", its(s.filter_time))
             .Word_below(tw420 ? tw420_shortest_filter : tw630_shortest_filter, "Off")
-            .Without_trailing_point()
+            .Plain_at_refresh()
             .Max_length(3),
     };
     if (tw420) {

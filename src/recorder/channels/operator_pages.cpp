@@ -9,7 +9,7 @@ namespace {
 Number Pass_code(RecorderStore& store, int level, const char* label) {
     return Number(QString("Text%1").arg(level), store.password[level])
         .Label(label)
-        .Without_trailing_point()
+        .Plain_at_refresh()
         .Max_length(4)
         .Secret();
 }

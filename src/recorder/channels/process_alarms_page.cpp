@@ -47,6 +47,7 @@ RecorderAlarmsPage::RecorderAlarmsPage(Workspace& workspace)
         Number("Text2", its(s.process_alarm_time_hysteresis))
             .Label(
                 [&] { return s.process_alarm_time_hysteresis[current_alarm_].name + " (Seconds)"; })
+            .Plain_at_refresh()
             .With_bar("HScroll3")
             .Paging_by(hysteresis_page_step)
             .Shown_when(!tw420),

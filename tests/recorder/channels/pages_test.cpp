@@ -207,7 +207,7 @@ TEST(RecorderInputsPage, AFilterIsOffBelowTheModelsShortestTime) {
         WindowBench bench(model);
         const User page = bench.Open("Form25");
         page.Enter("Text6", QString::number(shortest));
-        EXPECT_EQ(page.Text("Text6"), QString::number(shortest));
+        EXPECT_EQ(page.Text("Text6"), QString::number(shortest) + ".");
         page.Enter("Text6", QString::number(shortest - 1));
         EXPECT_EQ(page.Text("Text6"), "Off");
     }
