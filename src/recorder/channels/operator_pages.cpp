@@ -35,10 +35,12 @@ RecorderOperatorPage::RecorderOperatorPage(Workspace& workspace)
               Tick("Check3D1", "Operator printing enable", s.operator_message_enable).Label("")},
         Group{"", Pass_code(s, 1, "Level 1 security code"),
               Pass_code(s, 2, "Level 2 security code"), Pass_code(s, 3, "Configuration code")},
-        Group{"", Enable_box("Check3D2", "View Signals page enable", s.view_signals_page),
-              Enable_box("Check3D3", "Process Review enable", s.process_review_page),
-              Enable_box("Check3D4", "Print messages page enable", s.print_messages_page)}
-            .Shown_when(workspace.model().Is(ModelIndex::bz630)),
+        // A BX630 has no such pages, but keeps their frame.
+        Group{"", Rows{Enable_box("Check3D2", "View Signals page enable", s.view_signals_page),
+                       Enable_box("Check3D3", "Process Review enable", s.process_review_page),
+                       Enable_box("Check3D4", "Print messages page enable", s.print_messages_page)}
+                      .Shown_when(workspace.model().Is(ModelIndex::bz630))}
+            .Kept_when_empty(),
         Language_frame(s),
     });
 }

@@ -44,6 +44,7 @@ Group TracePage::Function_frame() {
     const auto source = [this, is_trend]() -> EnumParam& {
         return (is_trend() ? store_.trend_source : store_.event_high_source)[current_pen_];
     };
+    // Its title names the function, so it stands even where the function has no sources.
     return Group{
         [this] { return Function_title(store_.trace_function[current_pen_]); },
         List("Combo6", source)
@@ -57,7 +58,8 @@ Group TracePage::Function_frame() {
                     Digital_source_map)
             .Label("Event source <<----")
             .Shown_when(is_event),
-    };
+    }
+        .Kept_when_empty();
 }
 
 Number TracePage::Zone_box() {
@@ -81,8 +83,8 @@ ChartRecordPage::ChartRecordPage(Workspace& workspace)
                                  .Unit(Verbatim("mm"))};
     const Choices traces = Numbered_choices("Trace %1", 1, store_.trace_function.count);
 
-    Lay_out(Table{Row{Selector_frame(Verbatim("Trace To Configure"), traces), interval},
-                  Row{function, Rows{Colours_frame(), Zone_frame()}}});
+    Lay_out(Rows{Selector_frame(Verbatim("Trace To Configure"), traces), function, interval,
+                 Colours_frame(), Zone_frame()});
 }
 
 Rows ChartRecordPage::Trend_fields() {

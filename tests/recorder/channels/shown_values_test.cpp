@@ -1,3 +1,5 @@
+#include <QGroupBox>
+
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -59,6 +61,44 @@ TEST(RecorderShownValues, WholeNumbersAndWordsReadAsTheirMomentShowsThem) {
         if (*box.typed)
             page.Enter(box.box, box.typed);
         EXPECT_EQ(page.Text(box.box), box.expected);
+    }
+}
+
+/// The frames that a page shows, by their titles, once `row` holds `value`.
+struct ShownFrames {
+    const char* model;
+    const char* page;
+    const char* row;
+    int value;
+    QStringList titles;
+};
+
+QStringList Shown_frames(const User& page) {
+    QStringList titles;
+    for (const QGroupBox* frame : page.window().findChildren<QGroupBox*>()) {
+        if (frame->isVisible())
+            titles << frame->title();
+    }
+    return titles;
+}
+
+TEST(RecorderShownFrames, AFrameStandsWhereItsRowsAreAllHidden) {
+    const ShownFrames pages[] = {
+        {"BZ630", "Form30", "trace 1 function", 0, {"", "Function = None", "", "Colours", "Zone"}},
+        {"BZ630", "Form30", "trace 1 function", 2, {"", "Function = Event", "", "Colours", "Zone"}},
+        {"TW420A", "Form77", "trace 1 function", 0, {"", "Function = None"}},
+        {"TW420A", "Form77", "trace 1 function", 1, {"", "Function = Trend"}},
+        {"TW420A", "Form77", "trace 1 function", 2, {"", "Function = Event", "Zone"}},
+        // A BX630 has none of the operating pages that a BZ630 enables here.
+        {"BX630", "Form32", "view signals page", 1, {"", "", "", ""}},
+        {"BZ630", "Form32", "view signals page", 1, {"", "", "", ""}},
+    };
+    for (const ShownFrames& shown : pages) {
+        SCOPED_TRACE(std::string(shown.model) + " " + shown.page + " " + shown.row + " " +
+                     std::to_string(shown.value));
+        WindowBench bench(shown.model);
+        bench.Value(shown.row) = shown.value;
+        EXPECT_EQ(Shown_frames(bench.Open(shown.page)), shown.titles);
     }
 }
 
