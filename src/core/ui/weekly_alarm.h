@@ -22,8 +22,15 @@ struct WeeklyAlarmBoxes {
     int duration;
 };
 
+/// Where the "hh:mm" that tells how a time is typed stands.
+enum class TimeFormatNote {
+    beside_each_time,
+    under_duration,  ///< Once, under the duration box.
+};
+
 /// The frame of real time alarm `number`. What is added to it goes along its bottom.
 Group Weekly_alarm_editor(int number, const WeeklyAlarmRecords& records,
-                          const WeeklyAlarmBoxes& boxes);
+                          const WeeklyAlarmBoxes& boxes,
+                          TimeFormatNote format_note = TimeFormatNote::beside_each_time);
 
 }  // namespace quillon
