@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -331,6 +332,17 @@ TEST(RecorderWeeklyAlarmsPage, BoxesBelongToTheirAlarmAndTimesTakeStars) {
     EXPECT_EQ(page.Text("Text12"), "07:30");
     page.Enter("Text5", "100:05");
     EXPECT_EQ(bench.Value("rti 2 duration hours"), 100);
+}
+
+TEST(RecorderWeeklyAlarmsPage, EachFrameSaysOnceHowATimeIsTyped) {
+    WindowBench bench("BZ630");
+    const User page = bench.Open("Form28");
+    const auto labels = page.window().findChildren<QLabel*>();
+    EXPECT_EQ(std::ranges::count_if(labels,
+                                    [](const QLabel* label) {
+                                        return label->isVisible() && label->text() == "hh:mm";
+                                    }),
+              4);
 }
 
 }  // namespace
