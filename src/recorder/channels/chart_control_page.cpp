@@ -19,7 +19,12 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
     auto& s = workspace.recorder_store();
     const Model& model = workspace.model();
     const bool tw420 = model.Is(ModelIndex::tw420);
-    const auto can_rewind = [&] { return !Uses_fanfold(s, model); };
+    const auto offers_roll_settings = [this] { return offers_roll_settings_; };
+    // Choosing the type that is stored applies its rules too.
+    const auto apply_chart_type = [this, &s, &model] {
+        offers_roll_settings_ = !Uses_fanfold(s, model);
+        Fit_length_to_chart_type(s, model);
+    };
 
     // Only as the page loads: a configuration that is opened later keeps its own type.
     Put_tw630_on_roll(s, model);
@@ -36,9 +41,11 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
         For_each(1, 3, settable_speed),
     };
     const Columns chart{
-        Rows{List("Combo4", s.chart_type).Label("Chart type").Enabled_when(tw420).On_edit([&] {
-                 Fit_length_to_chart_type(s, model);
-             }),
+        Rows{List("Combo4", s.chart_type)
+                 .Label("Chart type")
+                 .Enabled_when(tw420)
+                 .On_edit(apply_chart_type)
+                 .On_repick(apply_chart_type),
              Number("Text4", s.chart_length)
                  .Label("Chart length")
                  .Max_length(4)
@@ -48,12 +55,13 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
              List("Combo8", s.text_printing_enable).Shown_when(tw420)},
     };
     const Columns enables{
-        Rows{Tick("Check3D6", "Glance view enable", s.glanceview_enable).Shown_when(can_rewind),
+        Rows{Tick("Check3D6", "Glance view enable", s.glanceview_enable)
+                 .Shown_when(offers_roll_settings),
              Tick("Check3D4", "Pen lift enable", s.pen_lift_enable),
              Tick("Check3D1", "Auto print enable", s.text_printing_enable).Shown_when(!tw420),
              Tick("Check3D9", "Automatic Rewind enable", s.automatic_rewind_enable)
                  .Shown_when(tw420)
-                 .Shown_when(can_rewind)},
+                 .Shown_when(offers_roll_settings)},
         Rows{Tick("Check3D5", "Alarm printing enable", s.alarm_printing_enable),
              Tick("Check3D8", "Auto drop enable", s.auto_pen_drop_enable),
              Tick("Check3D7", "Paper advance enable", s.paper_advance_enable).Shown_when(!tw420)},
@@ -61,6 +69,8 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
                   s.time_line_advance_enable),
              Tick("Check3D3", "Chart speed select enable", s.chart_speed_select_enable)
                  .Shown_when(!tw420)},
+        // A second OK, in the frame, does what the page's own does.
+        Rows{Button("SSCommand1", Verbatim("OK"), [this] { Q_EMIT dismissed(); })},
     };
 
     Name_ok_button("Command3D1", Verbatim("Ok"));

@@ -8,6 +8,11 @@ namespace quillon {
 class ChartControlPage : public Page {
 public:
     explicit ChartControlPage(Workspace& workspace);
+
+private:
+    /// Whether the boxes that a fanfold chart has no use for stand. Only choosing a chart type
+    /// changes it; the page comes up with them.
+    bool offers_roll_settings_ = true;
 };
 
 }  // namespace quillon

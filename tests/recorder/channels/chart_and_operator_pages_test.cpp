@@ -21,8 +21,32 @@ TEST(ChartControlPage, FanfoldPaperIsShortAndHidesTwoBoxes) {
     EXPECT_EQ(page.Text("Text4"), "15.");
     EXPECT_FALSE(bench.workspace.changes_made());
 
+    // Only choosing a chart type brings the two boxes back.
     bench.workspace.New_configuration();
+    EXPECT_FALSE(page.Is_shown("Check3D6") || page.Is_shown("Check3D9"));
+    page.Pick("Combo4", static_cast<int>(ChartType::roll));
     EXPECT_TRUE(page.Is_shown("Check3D6") && page.Is_shown("Check3D9"));
+}
+
+TEST(ChartControlPage, FanfoldPaperLoadedFromAFileLeavesTheBoxesUntilATypeIsChosen) {
+    WindowBench bench("TW420A");
+    bench.Value("chart type") = static_cast<int>(ChartType::fanfold);
+    bench.Save_and_reopen();
+    bench.workspace.Reload_page("Form29");
+    const User page = bench.Open("Form29");
+    EXPECT_TRUE(page.Is_shown("Check3D6") && page.Is_shown("Check3D9"));
+    page.Pick("Combo4", static_cast<int>(ChartType::fanfold));
+    EXPECT_FALSE(page.Is_shown("Check3D6") || page.Is_shown("Check3D9"));
+}
+
+TEST(ChartControlPage, BothOkButtonsPutThePageAwayWithoutMarkingAChange) {
+    for (const char* ok : {"Command3D1", "SSCommand1"}) {
+        WindowBench bench("BZ630");
+        const PageWindow& window = *bench.window.page_area().Window_named("Form29");
+        User(bench.Open("Form29")).Click(ok);
+        EXPECT_TRUE(window.isMinimized()) << ok;
+        EXPECT_FALSE(bench.workspace.changes_made()) << ok;
+    }
 }
 
 TEST(ChartControlPage, ATw630sTypeBecomesRollOnlyWhenThePageIsLoaded) {
