@@ -31,7 +31,8 @@ SmallCommsPage::SmallCommsPage(Workspace& workspace)
         Range({"Text4", s.retransmission_2_high}, {"Text5", s.retransmission_2_low}, places)
             .Shown_when(model.Is(ModelIndex::q630)),
     };
-    second.Applies_when([&] { return Second_retransmission_fitted(s, model); });
+    // A model without the second output still shows its frame, empty.
+    second.Applies_when([&] { return Second_retransmission_fitted(s, model); }).Kept_when_empty();
 
     Lay_out(Rows{communications, Columns{first, second}});
 }

@@ -7,10 +7,12 @@
 namespace quillon {
 namespace {
 
-Number Output(const char* name, NumParam& output) {
-    return Number(name, output).Unlabelled().Places(1).Word_at_high_limit("Last").Enabled_when([&] {
-        return output.value < output.limhi;
-    });
+Number Output(const char* name, NumParam& output, Caption last = "Last") {
+    return Number(name, output)
+        .Unlabelled()
+        .Places(1)
+        .Word_at_high_limit(std::move(last))
+        .Enabled_when([&] { return output.value < output.limhi; });
 }
 
 Tick Last_tick(const char* name, NumParam& output) {
@@ -28,9 +30,12 @@ ControllerSetupPage::ControllerSetupPage(Workspace& workspace)
     On_activate([this] { chose_last_output_ = false; });
     Before_refresh([&] { Derive_power_failure_mode(s); });
 
+    // After a choice of one of the two "last" settings the box says so, whatever it holds.
     const auto last_below = [&, this] {
         return chose_last_output_ ? startup_output.limhi : startup_output.limlo;
     };
+    const Caption last_word = Verbatim(
+        [&, this] { return chose_last_output_ ? QString("last") : Translate_text("Last"); });
     const Group power_failure{
         "Power Failure",
         List("Combo1", s.power_failure_settings).On_edit([&, this] {
@@ -39,10 +44,11 @@ ControllerSetupPage::ControllerSetupPage(Workspace& workspace)
         List("Combo5", s.power_failure_mode).Label("Startup mode").Enabled_when([&] {
             return setting.Is(PowerFailure::custom);
         }),
-        Group{"Manual output",
-              Row{Output("Text3", startup_output).Word_below(last_below, Verbatim("last")),
-                  Last_tick("Check3D2", startup_output)}
-                  .Label("Startup output")}
+        Group{
+            "Manual output",
+            Row{Output("Text3", startup_output, last_word).Word_below(last_below, Verbatim("last")),
+                Last_tick("Check3D2", startup_output)}
+                .Label("Startup output")}
             .Enabled_when([&] { return Startup_output_applies(s); }),
         Group{"Auto output", List("Combo6", s.auto_state).Unlabelled()}.Enabled_when(
             [&] { return Auto_state_applies(s); }),

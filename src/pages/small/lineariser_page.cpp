@@ -27,7 +27,7 @@ SmallLineariserPage::SmallLineariserPage(Workspace& workspace)
 
     On_activate([&s, from_database = s.breakpoint_x] { Set_breakpoint_limits(s, from_database); });
 
-    const auto ten_from = [&](int first) {
+    const auto breakpoints = [&](int first, int last) {
         const BreakpointColumn electrical{
             .records = s.breakpoint_x,
             .places = electrical_places,
@@ -40,7 +40,7 @@ SmallLineariserPage::SmallLineariserPage(Workspace& workspace)
             .label = [](int n) { return QString(n < 10 ? "Eng %1 " : "Eng%1").arg(n); },
             .box_name = [=](int row) { return QString("Text%1").arg(2 * (first + row)); },
         };
-        return Group{"", Breakpoint_table(electrical, engineering, first, 10)};
+        return Group{"", Breakpoint_table(electrical, engineering, first, last - first + 1)};
     };
     const auto curve = [&] {
         return Curve{
@@ -50,7 +50,8 @@ SmallLineariserPage::SmallLineariserPage(Workspace& workspace)
         };
     };
 
-    Lay_out(Columns{Curve_plot("Picture1", curve), ten_from(1), ten_from(11)});
+    // The first few breakpoints stand under the graph, the rest beside it.
+    Lay_out(Columns{Rows{Curve_plot("Picture1", curve), breakpoints(1, 4)}, breakpoints(5, 20)});
 }
 
 }  // namespace quillon

@@ -17,7 +17,7 @@ PenHardwarePage::PenHardwarePage(Workspace& workspace)
         return Note(Verbatim(parts.join(" / "))).Label("");
     };
     const auto password = [](const char* name, const char* label, NumParam& record) -> Number {
-        return Number(name, record).Label(label).Without_trailing_point().Secret();
+        return Number(name, record).Label(label).Plain_at_refresh().Secret();
     };
     const auto speed = [](const char* name, const char* bar, NumParam& record) -> Number {
         return Number(name, record).With_bar(bar).Paging_by(10);

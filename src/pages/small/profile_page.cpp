@@ -53,7 +53,8 @@ SmallProfilePage::SmallProfilePage(Workspace& workspace) : Page(workspace, "Form
                   Tick("Check3D1", "Infinite", At_high_limit(s.repeats, infinite_repeats))}}
             .Label("Repeats"),
         value("Text12", "Guaranteed ramp/soak hysteresis value", s.guaranteed_ramp_soak_hysteresis)
-            .Word_at(0, "Off"),
+            .Word_at(0, "Off")
+            .Words_after_commit(),
     };
 
     Lay_out(Rows{diagram, segments, control});

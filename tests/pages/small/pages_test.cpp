@@ -205,8 +205,11 @@ TEST(PenHardwarePage, OkTakesInput2FromTheOtherPagesOfATO421) {
     EXPECT_THAT(page.Codes("Combo6"), ElementsAre(1, 3, 5));
 
     page.Click("Command3D1");
-    EXPECT_EQ(bench.Value("alarm 3 type"), 0);
-    EXPECT_THAT(bench.Open("Form87").Codes("Combo5"), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(bench.Value("alarm 3 type"), 5);
+    EXPECT_EQ(bench.Value("alarm 4 type"), 0);
+    const User alarms = bench.Open("Form87");
+    EXPECT_THAT(alarms.Codes("Combo5"), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(alarms.Text("Combo3"), "");
     EXPECT_FALSE(bench.Open("Form88").Is_shown("Text5"));
     const User inputs = bench.Open("Form89");
     EXPECT_FALSE(inputs.Is_shown("Option3D1(1)"));
