@@ -12,7 +12,10 @@ namespace {
 constexpr int last_output = 1101;
 
 Number Fixed_output(int row, NumParam& output) {
-    return Value_row(row, output).Places(1).Word_at(last_output, Verbatim("Last"));
+    return Value_row(row, output)
+        .Places(1)
+        .Word_at(last_output, Verbatim("Last"))
+        .Words_when_the_bar_moves();
 }
 
 }  // namespace
@@ -39,7 +42,10 @@ ControllerControlPage::ControllerControlPage(Workspace& workspace)
         limit(5, s.output_1_high_limit, Output_1_limit_applies),
         limit(6, s.output_2_high_limit, Output_2_high_limit_applies),
         limit(11, s.output_2_low_limit, Output_2_low_limit_applies),
-        Value_row(7, s.output_slew_rate).Places(2).Word_at(0, Verbatim("off")),
+        Value_row(7, s.output_slew_rate)
+            .Places(2)
+            .Word_at(0, Verbatim("off"))
+            .Words_when_the_bar_moves(),
         List("Combo3", s.slew_rate_disable_source),
         List("Combo8", s.slew_rate_function).Label("Slew rate function"),
     };

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <limits>
 
@@ -143,12 +144,24 @@ Number& Number::Words_after_commit() {
     return *this;
 }
 
-void Number::Note_commit() {
+Number& Number::Words_when_the_bar_moves() {
+    words_when_the_bar_moves_ = true;
+    return *this;
+}
+
+void Number::Note_commit(bool shows_words) {
     committed_at_activation_ = page().activations();
+    words_shown_lately_ = shows_words;
 }
 
 bool Number::Committed_lately() const {
     return committed_at_activation_ == page().activations();
+}
+
+bool Number::Shows_words() const {
+    if (words_after_commit_ && !Committed_lately())
+        return false;
+    return !Committed_lately() || words_shown_lately_;
 }
 
 Number& Number::Counted_from_one() {
@@ -157,27 +170,23 @@ Number& Number::Counted_from_one() {
 }
 
 Number& Number::Word_at_low_limit(Caption word) {
-    words_.push_back({std::move(word), [](const NumParam& n) { return n.value <= n.limlo; },
-                      [](const NumParam& n) { return n.limlo; }});
+    words_.push_back({std::move(word), [](const NumParam& n) { return n.value <= n.limlo; }});
     return *this;
 }
 
 Number& Number::Word_at_high_limit(Caption word) {
-    words_.push_back({std::move(word), [](const NumParam& n) { return n.value >= n.limhi; },
-                      [](const NumParam& n) { return n.limhi; }});
+    words_.push_back({std::move(word), [](const NumParam& n) { return n.value >= n.limhi; }});
     return *this;
 }
 
 Number& Number::Word_below(Dynamic<int> threshold, Caption word) {
-    words_.push_back({std::move(word),
-                      [threshold](const NumParam& n) { return n.value < threshold(); },
-                      [](const NumParam& n) { return n.limlo; }});
+    words_.push_back(
+        {std::move(word), [threshold](const NumParam& n) { return n.value < threshold(); }});
     return *this;
 }
 
 Number& Number::Word_at(int value, Caption word) {
-    words_.push_back({std::move(word), [value](const NumParam& n) { return n.value == value; },
-                      [value](const NumParam&) { return value; }});
+    words_.push_back({std::move(word), [value](const NumParam& n) { return n.value == value; }});
     return *this;
 }
 
@@ -220,12 +229,11 @@ Limits Number::Entry_limits() const {
 
 QString Number::Stored_text() const {
     const NumParam& record = record_();
-    const bool lately = Committed_lately();
     for (const Word& word : words_) {
-        if (word.stands_for(record) && (lately || !words_after_commit_))
+        if (word.stands_for(record) && Shows_words())
             return Shown(word.text);
     }
-    if (plain_at_refresh_ && !lately)
+    if (plain_at_refresh_ && !Committed_lately())
         return QString::number(qint64{record.value} + offset_);
     const QString text = Format_fixed(record.value + offset_, places_());
     return !trailing_point_ && text.endsWith('.') ? text.chopped(1) : text;
@@ -244,19 +252,11 @@ bool Number::Accept(const QString& typed) {
 }
 
 void Number::Store(const QString& typed) {
-    Note_commit();
     NumParam& record = record_();
+    const int before = record.value;
+    const auto noted =
+        qScopeGuard([&] { Note_commit(!words_when_the_bar_moves_ || record.value != before); });
     const Limits limits = Entry_limits();
-
-    const auto is_typed = [&](const QString& text) {
-        return typed.trimmed().compare(text, Qt::CaseInsensitive) == 0;
-    };
-    for (const Word& word : words_) {
-        if (is_typed(Shown(word.text)) || is_typed(word.text.English())) {
-            record.value = limits.Limit(word.value(record));
-            return;
-        }
-    }
 
     if (places_record_) {
         (*places_record_)().Set_limited(places_mode_ == PlacesMode::that_fit
@@ -285,7 +285,7 @@ void Number::Finish_line(QBoxLayout& line) {
 
     QObject::connect(bar_, &QScrollBar::valueChanged, &page(), [this](int position) {
         Act([&] {
-            Note_commit();
+            Note_commit(true);
             record_().value = Entry_limits().Limit(position);
             if (scroll_rule_)
                 scroll_rule_();

@@ -92,10 +92,14 @@ public:
     /// Its words are shown only once the user has typed it or moved its bar; a refresh shows
     /// the number that a word stands for.
     Number& Words_after_commit();
+    /// Its words are shown at a refresh and whenever its bar moves, typing included; a typed
+    /// value that leaves the bar where it was shows the number.
+    Number& Words_when_the_bar_moves();
     /// It is shown and typed one higher than it is stored.
     Number& Counted_from_one();
 
-    /// A word that is shown in place of certain values. Typing it stores the value it stands for.
+    /// A word that is shown in place of certain values. Typed, it reads as 0, as any text does
+    /// that does not begin with a number.
     Number& Word_at_low_limit(Caption word);
     Number& Word_at_high_limit(Caption word);
     Number& Word_below(Dynamic<int> threshold, Caption word);
@@ -119,7 +123,6 @@ private:
     struct Word {
         Caption text;
         std::function<bool(const NumParam&)> stands_for;
-        std::function<int(const NumParam&)> value;
     };
     enum class PlacesMode { fixed, as_typed, that_fit };
 
@@ -131,8 +134,9 @@ private:
 
     Number& Choose_places(Ref<NumParam> places, PlacesMode mode);
     Limits Entry_limits() const;
-    void Note_commit();
+    void Note_commit(bool shows_words);
     bool Committed_lately() const;
+    bool Shows_words() const;
 
     Ref<NumParam> record_;
     Dynamic<int> places_ = 0;
@@ -141,7 +145,9 @@ private:
     bool trailing_point_ = true;
     bool plain_at_refresh_ = false;
     bool words_after_commit_ = false;
+    bool words_when_the_bar_moves_ = false;
     int committed_at_activation_ = -1;
+    bool words_shown_lately_ = true;
     bool only_numbers_ = false;
     int offset_ = 0;
     std::vector<Word> words_;

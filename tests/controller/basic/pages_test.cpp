@@ -190,19 +190,27 @@ TEST(ControllerSetpointPage, RampSoakBringsTheProfileCodesAndEndsWithTheSetpoint
     EXPECT_EQ(bench.Value("rampsoak enable"), 0);
 }
 
-TEST(ControllerPages, TypingASpecialWordStoresItsValue) {
+TEST(ControllerPages, ATypedWordIsReadAsANumberAndShownWhenThePageSaysSo) {
     WindowBench bench("Q730");
-    for (const auto& [form, box, word, name, value] : {
-             std::tuple{"Form53", "Text2", "Last", "pv fail default output", 1101},
-             {"Form53", "Text7", "off", "output slew rate", 0},
-             {"Form56", "Text1", "on/off", "cycle time output 1", 9},
-             {"Form56", "Text13", "off", "derivative action time 1", 0},
+    const auto limits = [&](const QString& name) {
+        return Parameter_named(bench.workspace.configuration(), name).number()->limits();
+    };
+    // The control page shows its words at a refresh and when the bar moves, not after typing
+    // that leaves the bar where it was.
+    for (const auto& [form, box, word, name, typed, after_enter, after_refresh] : {
+             std::tuple{"Form53", "Text2", "Last", "pv fail default output", "0", "0.0", "0.0"},
+             {"Form53", "Text7", "off", "output slew rate", "0", "0.00", "off"},
+             {"Form56", "Text1", "on/off", "cycle time output 1", "0.9", "on/off", "on/off"},
+             {"Form56", "Text13", "off", "derivative action time 1", "0", "off", "off"},
          }) {
         const User page = bench.Open(form);
         page.Enter(box, "12");
         page.Enter(box, word);
-        EXPECT_EQ(bench.Value(name), value) << name;
-        EXPECT_EQ(page.Text(box), word);
+        EXPECT_EQ(bench.Value(name), limits(name).Limit(0)) << name;
+        page.Enter(box, typed);
+        EXPECT_EQ(page.Text(box), after_enter) << name;
+        bench.Open("Form50");
+        EXPECT_EQ(bench.Open(form).Text(box), after_refresh) << name;
     }
 }
 

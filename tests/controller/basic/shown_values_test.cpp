@@ -22,7 +22,10 @@ TEST(ControllerPages, WholeNumbersKeepTheirPointAndWordsShowWhenTheyStandForTheV
              Shown{"Q860", "Form53", "Text1", "power fail recovery time", 12, "12.", "7", "7."},
              {"Q860", "Form53", "Text2", "pv fail default output", 1101, "Last"},
              {"Q860", "Form53", "Text2", "pv fail default output", 1100, "110.0", "25", "25.0"},
-             {"Q860", "Form53", "Text7", "output slew rate", 0, "off", "0", "off"},
+             // Typing shows the word only where the bar moves to the value it stands for.
+             {"Q860", "Form53", "Text7", "output slew rate", 0, "off", "0", "0.00"},
+             {"Q860", "Form53", "Text7", "output slew rate", 5, "0.05", "off", "off"},
+             {"Q860", "Form53", "Text2", "pv fail default output", 1100, "110.0", "110.1", "Last"},
              {"Q860", "Form51", "Text3", "alarm 1 time hyst", 5, "5.", "6", "6."},
              {"Q860", "Form54", "Text2", "setup password", 1234, "1234.", "42", "42."},
              {"Q730", "Form54", "Text6", "bargraph increment", 5, "5.", "3", "3."},

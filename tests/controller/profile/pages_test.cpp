@@ -83,8 +83,11 @@ TEST(ProfileProgramsPage, InfiniteStaysUnlessANumberIsTyped) {
     page.Enter("Text26", "99");
     EXPECT_EQ(bench.Value("program 1 repeat count"), 99);
     EXPECT_EQ(page.Text("Text26"), "99");
+    // A typed word is read as a number, as any text is.
     page.Enter("Text26", "Infinite");
-    EXPECT_EQ(bench.Value("program 1 repeat count"), 100);
+    EXPECT_EQ(
+        bench.Value("program 1 repeat count"),
+        Parameter_named(bench.workspace.configuration(), "program 1 repeat count").number()->limlo);
 
     page.Enter("Text16", "2.5");
     EXPECT_EQ(bench.Value("program 1 ramp hysteresis"), 25);
@@ -245,7 +248,7 @@ void Type_profile(WindowBench& bench) {
     Follow_input_1(bench);
     const User programs = bench.Open("Form68");
     for (const auto& [row, start, end, hysteresis, repeats] : {std::tuple{1, "1", "3", "0.5", "2"},
-                                                               {2, "4", "6", "1.5", "Infinite"},
+                                                               {2, "4", "6", "1.5", "100"},
                                                                {3, "7", "9", "2", "0"}}) {
         const auto box = [row](int column) { return QString("Text%1").arg(5 * column + row); };
         programs.Enter(box(1), start);

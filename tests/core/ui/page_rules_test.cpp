@@ -173,7 +173,7 @@ TEST_F(PageRules, HalfTypedTextOutlastsAMenuAnotherWindowAndARefresh) {
 TEST_F(PageRules, WhatIsShownIsWhatIsSaved) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"1.2345", 123, "1.23"}, {"7", 7, "7."},        {"-900", -500, "-500."},
-        {"last", 1101, "Last"},  {"99.9", 999, "99.9"}, {"12345678", 1101, "Last"},
+        {"last", 0, "0."},       {"99.9", 999, "99.9"}, {"12345678", 1101, "Last"},
     };
     for (const auto& [typed, raw, shown] : cases) {
         user.Enter("trip", typed);
@@ -264,7 +264,7 @@ TEST_F(CommitForms, AValueShowsPlainlyAtARefreshAndThroughItsPointOnceCommitted)
 
     user.Enter("code", "42");
     EXPECT_EQ(user.Text("code"), "42.");
-    user.Enter("trip", "last");
+    user.Enter("trip", "110.1");
     EXPECT_EQ(user.Text("trip"), "Last");
     Q_EMIT context.records_changed();
     EXPECT_EQ(user.Text("code"), "42.") << "only an activation ends it";
