@@ -16,6 +16,9 @@ using testing::IsEmpty;
 
 // Fields whose value a rule derives again when a configuration is opened, as "page/field".
 const QStringList derived_fields = {"Form57/Combo1"};
+// Selectors whose use counts as a change, although they change no byte, as "page/field".
+const QStringList change_marking_selectors = {"Form38/Combo11", "Form44/HScroll3", "Form44/Text3",
+                                              "Form72/Combo1"};
 
 using Editors = QList<QPointer<QWidget>>;
 
@@ -114,7 +117,12 @@ TEST_P(EveryModel, AnEditThroughEachFieldSurvivesSaveAndOpen) {
             if (!Is_workable(editor) || !Change(*editor))
                 continue;
 
-            // A selector changes neither; a field changes both.
+            // A selector changes neither, or marks a change alone; a field changes both.
+            if (change_marking_selectors.contains(field)) {
+                EXPECT_TRUE(bench.workspace.changes_made());
+                EXPECT_EQ(bench.File_bytes(), before);
+                continue;
+            }
             EXPECT_EQ(bench.workspace.changes_made(), bench.File_bytes() != before);
             if (!bench.workspace.changes_made() || derived_fields.contains(field))
                 continue;

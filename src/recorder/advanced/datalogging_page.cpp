@@ -40,7 +40,8 @@ DataloggingPage::DataloggingPage(Workspace& workspace)
                   .Label("Select Channel to Edit :-")
                   .With_bar("HScroll3")
                   .Paging_by(1)
-                  .Selects(),
+                  .Selects()
+                  .Marks_change(),
               List("Combo1", Chosen_of(s.mem_chan_src, channel_.value)).Label("Channel Source")},
         timing,
     }

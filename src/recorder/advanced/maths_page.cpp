@@ -82,7 +82,8 @@ Bz630MathsPage::Bz630MathsPage(Workspace& workspace) : RecorderMathsPage(workspa
     const auto places = Chosen_of(s.maths_const_dp, constant_);
     Group constants{"",
                     Selector("Combo11", "Constant No.", constant_,
-                             Numbered_choices("Constant K%1", 1, s.maths_constant.count)),
+                             Numbered_choices("Constant K%1", 1, s.maths_constant.count))
+                        .Marks_change(),
                     Number("Text1", Chosen_of(s.maths_constant, constant_))
                         .Label("Constant Value")
                         .Places_that_fit(places),

@@ -54,7 +54,8 @@ void PrintValuesPage::Lay_out_value_prints() {
     Lay_out(Rows{
         Group{"",
               Selector("Combo1", "Print Value :-", item_,
-                       Numbered_choices(" %1", 1, s.tw420_value_print_source.count)),
+                       Numbered_choices(" %1", 1, s.tw420_value_print_source.count))
+                  .Marks_change(),
               List("Combo2", Chosen_of(s.tw420_value_print_source, item_))
                   .Mapped(Sources(Analog_source_map)),
               List("Combo3", Chosen_of(s.chan_value_print_colour, item_))

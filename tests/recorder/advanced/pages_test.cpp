@@ -204,7 +204,7 @@ TEST(Datalogging, TheChannelShownStaysWithinTheCount) {
     EXPECT_EQ(page.Text("Text3"), "1.");
     page.Enter("Text3", "9");
     EXPECT_EQ(page.Text("Text3"), "6.");
-    EXPECT_FALSE(bench.workspace.changes_made());
+    EXPECT_TRUE(bench.workspace.changes_made());
 
     page.Type("Text1", "12");
     page.Pick("Combo1", 26);
