@@ -66,10 +66,10 @@ void RecorderTotaliserPage::Lay_out_bz630() {
 
     Lay_out(
         Rows{
-            Group{
-                "", Totaliser_selector(Numbered_choices("Totalizer %1", 1, s.tot_tag.count)),
-                Options("Option3D1", Chosen_of(s.totalizer_type, n_), {"Off", "Analog", "Digital"})
-                    .Label("Totalizer Type")},
+            Group{"", Totaliser_selector(Numbered_choices("Totalizer %1", 1, s.tot_tag.count))},
+            Group{"",
+                  Options("Option3D1", Chosen_of(s.totalizer_type, n_), {"Off", "Analog", "Digital"})
+                      .Label("Totalizer Type")},
             Group{"", List("Combo2", source).Mapped(sources), values}.Shown_when(is_on),
             Front_panel().Enabled_when(is_on),
         },
@@ -95,8 +95,16 @@ void RecorderTotaliserPage::Lay_out_tw420() {
     Choices totalisers = Numbered_choices("Totalizer %1", 1, tw420_totalisers);
     totalisers.insert(totalisers.begin(), {no_totaliser, "None"});
 
+    // Any number of places but 2 stands under the second button; it keeps its own places.
+    const auto rate_places_record = Chosen_of(s.tot_count_rate_dp, n_);
+    const Setting rate_places_button{
+        [=] { return rate_places_record().value == 2 ? 2 : 3; },
+        [=](int places) { rate_places_record().value = places; }};
+
+    // These two labels are those of the first totaliser, whichever is shown.
     const Group rates{"",
                       Number("Text1", Chosen_of(s.tot_count_rate, n_))
+                          .Label([&s] { return s.tot_count_rate[1].name; })
                           .Places(rate_places)
                           .With_bar("HScroll1", rate_bar)
                           .Paging_by(rate_page_step),
@@ -105,26 +113,27 @@ void RecorderTotaliserPage::Lay_out_tw420() {
                           .Places(rate_places)
                           .With_bar("HScroll2", rate_bar)
                           .Paging_by(rate_page_step),
-                      Options("SSOption", Chosen_of(s.tot_count_rate_dp, n_),
+                      Options("SSOption", rate_places_button,
                               {Verbatim("2 Decimal Places"), Verbatim("3 Decimal Places")})
                           .Storing({2, 3})
                           .Named({"SSOption2", "SSOption3"})
                           .Label(Verbatim("Totalizer Count Decimal Point"))};
-    const Group counts{"",
-                       List("Combo5", format, Choices_of(Count_format_texts()))
-                           .Label(Verbatim("Totalizer Decimal Point")),
-                       count("Text6", "Preset Count", Chosen_of(s.tot_preset_digits, n_)),
-                       count("Text7", "Predet Count", Chosen_of(s.tot_predet_digits, n_)),
-                       Number("Text3", Chosen_of(s.tot_cut_off, n_)).Label("Cut Off").Places(1),
-                       Direction_units_and_tag({"Up", "Down"})};
+    const Group counts{
+        "", Columns{Rows{List("Combo5", format, Choices_of(Count_format_texts()))
+                             .Label(Verbatim("Totalizer Decimal Point")),
+                         count("Text6", "Preset Count", Chosen_of(s.tot_preset_digits, n_)),
+                         count("Text7", "Predet Count", Chosen_of(s.tot_predet_digits, n_))},
+                    Rows{Number("Text3", Chosen_of(s.tot_cut_off, n_)).Label("Cut Off").Places(1),
+                         Direction_units_and_tag({"Up", "Down"})}}};
 
     Lay_out(
         Rows{
-            Group{"", Totaliser_selector(totalisers),
-                  List("Combo2", Chosen_of(s.totalizer_ana_source, n_))
-                      .Mapped(Sources(Analog_source_map))
-                      .Applies_when(is_chosen)},
-            Columns{counts, Rows{rates, Front_panel()}}.Applies_when(is_chosen).Enabled_when(is_on),
+            Group{"", Totaliser_selector(totalisers)},
+            Group{"", List("Combo2", Chosen_of(s.totalizer_ana_source, n_))
+                          .Label([&s] { return s.totalizer_ana_source[1].name; })
+                          .Mapped(Sources(Analog_source_map))
+                          .Applies_when(is_chosen)},
+            Rows{rates, counts, Front_panel()}.Applies_when(is_chosen).Enabled_when(is_on),
         },
         {Total_print_button().Enabled_when(is_on)});
 }
