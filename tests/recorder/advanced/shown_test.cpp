@@ -44,6 +44,7 @@ TEST(RecorderAdvancedFrames, EachPageGroupsItsRowsAsItsFramesDo) {
         /// Rows that each stand in a frame of their own.
         QStringList apart;
         Preset preset = {};
+        Use use = {};
     };
     const std::vector<Framing> pages{
         {"BZ630", "Form36", {}, {"Combo1", "Option3D1(0)", "Check3D1"}, {{"totalizer 1 type", 1}}},
@@ -53,11 +54,15 @@ TEST(RecorderAdvancedFrames, EachPageGroupsItsRowsAsItsFramesDo) {
          {}},
         {"TW420A", "Form73", {"Text6", "Combo5", "Text3", "Text5"},
          {"Combo1", "Combo2", "Text1", "Text6", "Check3D1"}},
+        {"TW420A", "Form80", {"Text2", "Combo4"}, {"Combo1", "Text2"}, {},
+         [](const User& page) { page.Pick("Combo1", 15); }},
     };
 
     for (const Framing& framing : pages) {
         WindowBench bench(framing.model);
         const User page = Open_with(bench, framing.page, framing.preset);
+        if (framing.use)
+            framing.use(page);
         const auto frame = [&](const QString& name) { return Frame_of(page.Find(name)); };
         for (const QString& name : framing.together)
             EXPECT_EQ(frame(name), frame(framing.together.front())) << name.toStdString();
