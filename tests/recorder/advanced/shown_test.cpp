@@ -27,12 +27,114 @@ User Open_with(WindowBench& bench, const char* page, const Preset& preset) {
     return bench.Open(page);
 }
 
+struct ShownValue {
+    const char* model;
+    const char* page;
+    Preset preset;
+    const char* box;
+    Use use;  ///< Nothing for what the page shows when it is brought up.
+    QString shown;
+};
+
 Use Entering(const char* box, const char* typed) {
     return [=](const User& page) { page.Enter(box, typed); };
 }
 
 Use Pressing(const char* bar, Qt::Key key) {
     return [=](const User& page) { page.Press(bar, key); };
+}
+
+TEST(RecorderAdvancedValues, WholeNumbersKeepTheirPointWhereThePageShowsThemThroughItsMask) {
+    constexpr int equation = static_cast<int>(Tw630Maths::equation);
+    constexpr int time_average = static_cast<int>(Tw630Maths::time_average);
+    const std::vector<ShownValue> values{
+        {"BZ630", "Form36", {{"totalizer 1 type", 1}, {"tot 1 cut off", 25}}, "Text3", {}, "25."},
+        {"BZ630", "Form36", {{"totalizer 1 type", 1}, {"totalizer 1 ana source", 1}}, "Text3",
+         Entering("Text3", "7"), "7."},
+        {"BZ630", "Form36", {{"totalizer 1 type", 1}, {"tot 1 count rate", 1500}}, "Text1", {},
+         "1.500"},
+        {"BZ630", "Form36", {{"totalizer 1 type", 1}, {"totalizer 1 ana source", 1}}, "Text7",
+         Entering("Text7", "12345678"), "12345678."},
+        {"BZ630", "Form38", {{"maths 1 function", time_average}, {"maths 1 mass scale const", 8}},
+         "Text4", {}, "8."},
+        {"BZ630", "Form38", {{"maths 1 function", equation}, {"maths constant 1", 42}}, "Text1",
+         {}, "42."},
+        {"BZ630", "Form38", {{"maths 1 function", equation}}, "Text1", Entering("Text1", "42"),
+         "42."},
+        {"BZ630", "Form38", {{"maths 1 eng high", 100}, {"maths 1 eng dp", 0}}, "Text5", {},
+         "100."},
+        {"BZ630", "Form40", {{"cl1 bpx 1", 455}}, "Text1", {}, "45.5"},
+        {"BZ630", "Form40", {}, "Text11", Entering("Text11", "20"), "20.0"},
+        {"BZ630", "Form42", {{"dly delay 1", 5}}, "Text2", {}, "5."},
+        {"BZ630", "Form42", {}, "Text8", Entering("Text8", "30"), "30."},
+        {"BZ630", "Form44", {{"mem channels", 6}}, "Text1", {}, "6."},
+        {"BZ630", "Form44", {{"mem scan", 60}}, "Text2", {}, "60."},
+        {"BZ630", "Form44", {}, "Text3", Entering("Text3", "1"), "1."},
+        {"BZ630", "Form44", {}, "Text1", Pressing("HScroll2", Qt::Key_End), "24."},
+        // The frame number is written as the number itself.
+        {"BZ630", "Form45", {}, "Text3", {}, "1"},
+        {"BZ630", "Form45", {}, "Text3", Entering("Text3", "2"), "2"},
+        {"TW420A", "Form73", {{"totalizer 1 ana source", 1}, {"tot 1 cut off", 25}}, "Text3", {},
+         "2.5"},
+        {"TW420A", "Form73", {{"totalizer 1 ana source", 1}}, "Text3", Entering("Text3", "4"),
+         "4.0"},
+        // A count shows a point only where its format puts one.
+        {"TW420A", "Form73", {{"totalizer 1 ana source", 1}, {"tot 1 preset dp", 8}}, "Text6", {},
+         "00000000"},
+        {"TW420A", "Form73", {{"totalizer 1 ana source", 1}}, "Text1",
+         Pressing("HScroll1", Qt::Key_Home), "0.00"},
+        {"TW420A", "Form78", {{"maths 1 display full scale", 100}, {"maths 1 display dp", 0}},
+         "Text5", {}, "100."},
+        {"TW420A", "Form78", {}, "Text8", Entering("Text8", "7"), "7."},
+        {"TW420A", "Form44", {{"memory card option", 1}}, "Text2", Pressing("HScroll1", Qt::Key_Home),
+         "1."},
+    };
+
+    for (const char* model : {"BZ630", "TW420A"}) {
+        WindowBench bench(model);
+        for (const ShownValue& value : values) {
+            if (QString(value.model) != model)
+                continue;
+            Preset preset = value.preset;
+            preset.emplace_back("memory card option", 1);
+            const User page = Open_with(bench, value.page, preset);
+            if (value.use)
+                value.use(page);
+            EXPECT_EQ(page.Text(value.box), value.shown) << model << ' ' << value.page << ' '
+                                                         << value.box;
+        }
+        EXPECT_THAT(bench.responder.Take_messages(), testing::IsEmpty());
+    }
+}
+
+TEST(RecorderAdvancedFrames, CaptionedFramesStandWhateverTheirRowsShow) {
+    struct Captioned {
+        const char* model;
+        const char* page;
+        Preset preset;
+        QString title;
+    };
+    const std::vector<Captioned> frames{
+        {"BZ630", "Form35", {}, "Group A"},
+        {"BZ630", "Form35", {}, "Group B"},
+        {"BZ630", "Form45", {{"frame 2 tp 1", 0}}, "Operating page 1"},
+        {"BZ630", "Form40", {}, "Custom Lineariser 2"},
+        {"TW420A", "Form75", {{"frame 1 tp 1", 0}}, "Operating page 1"},
+        {"TW420A", "Form40", {}, "Custom Lineariser 1"},
+    };
+
+    for (const char* model : {"BZ630", "TW420A"}) {
+        WindowBench bench(model);
+        for (const Captioned& frame : frames) {
+            if (QString(frame.model) != model)
+                continue;
+            const User page = Open_with(bench, frame.page, frame.preset);
+            const auto all = page.window().findChildren<QGroupBox*>();
+            EXPECT_TRUE(std::ranges::any_of(all, [&](const QGroupBox* box) {
+                return box->title() == frame.title && box->isVisible();
+            })) << model << ' ' << frame.page << ' ' << frame.title.toStdString();
+        }
+    }
 }
 
 TEST(RecorderAdvancedFrames, EachPageGroupsItsRowsAsItsFramesDo) {
