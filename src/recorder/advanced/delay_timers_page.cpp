@@ -6,12 +6,11 @@ RecorderDelayTimersPage::RecorderDelayTimersPage(Workspace& workspace)
     : RecorderAdvancedPage(workspace, "Form42", "Delay Timers") {
     // Each timer's source, and below it its delay and its duration side by side.
     const auto timer = [this](int n, const char* delay, const char* duration) {
-        return Rows{
-            Digital_source_list(QString("Combo%1").arg(n), store_.dly_source[n])
-                .Label(QString("Delay timer %1 source").arg(n)),
-            Row{Number(delay, store_.dly_delay[n]).Label(QString("Timer %1 delay").arg(n)),
-                Number(duration, store_.dly_duration[n])
-                    .Label(QString("Timer %1 duration").arg(n))}};
+        return Rows{Digital_source_list(QString("Combo%1").arg(n), store_.dly_source[n])
+                        .Label(QString("Delay timer %1 source").arg(n)),
+                    Row{Number(delay, store_.dly_delay[n]).Label(QString("Timer %1 delay").arg(n)),
+                        Number(duration, store_.dly_duration[n])
+                            .Label(QString("Timer %1 duration").arg(n))}};
     };
 
     Lay_out(Group{"", timer(1, "Text2", "Text1"), timer(2, "Text4", "Text3"),

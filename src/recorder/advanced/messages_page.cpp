@@ -28,14 +28,14 @@ MessageBlocksPage::MessageBlocksPage(Workspace& workspace)
     });
 
     Lay_out(Rows{
-        Group{"", Selector("Combo1", "Message Block to configure :-", item_, Items()),
-              Rows{Text("Text1", Chosen_of(s.message_block, block_)).Label([this] {
-                       return QString("Message block %1 text").arg(block_);
-                   }),
-                   Digital_source_list("Combo2", Chosen_of(s.message_block_source, block_)),
-                   Is_tw420() ? Pen_list()
-                              : List("Combo3", Chosen_of(s.message_block_color, block_))}
-                  .Shown_when(shows_block)},
+        Group{
+            "", Selector("Combo1", "Message Block to configure :-", item_, Items()),
+            Rows{Text("Text1", Chosen_of(s.message_block, block_)).Label([this] {
+                     return QString("Message block %1 text").arg(block_);
+                 }),
+                 Digital_source_list("Combo2", Chosen_of(s.message_block_source, block_)),
+                 Is_tw420() ? Pen_list() : List("Combo3", Chosen_of(s.message_block_color, block_))}
+                .Shown_when(shows_block)},
         Group{"", Text("Text2", s.operator_message).Label("Operator Message"),
               Digital_source_list("Combo4", s.operator_message_source).Label("Message Source")}
             .Shown_when(shows_operator_message)});

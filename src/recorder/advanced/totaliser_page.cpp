@@ -67,9 +67,9 @@ void RecorderTotaliserPage::Lay_out_bz630() {
     Lay_out(
         Rows{
             Group{"", Totaliser_selector(Numbered_choices("Totalizer %1", 1, s.tot_tag.count))},
-            Group{"",
-                  Options("Option3D1", Chosen_of(s.totalizer_type, n_), {"Off", "Analog", "Digital"})
-                      .Label("Totalizer Type")},
+            Group{"", Options("Option3D1", Chosen_of(s.totalizer_type, n_),
+                              {"Off", "Analog", "Digital"})
+                          .Label("Totalizer Type")},
             Group{"", List("Combo2", source).Mapped(sources), values}.Shown_when(is_on),
             Front_panel().Enabled_when(is_on),
         },
@@ -97,9 +97,8 @@ void RecorderTotaliserPage::Lay_out_tw420() {
 
     // Any number of places but 2 stands under the second button; it keeps its own places.
     const auto rate_places_record = Chosen_of(s.tot_count_rate_dp, n_);
-    const Setting rate_places_button{
-        [=] { return rate_places_record().value == 2 ? 2 : 3; },
-        [=](int places) { rate_places_record().value = places; }};
+    const Setting rate_places_button{[=] { return rate_places_record().value == 2 ? 2 : 3; },
+                                     [=](int places) { rate_places_record().value = places; }};
 
     // These two labels are those of the first totaliser, whichever is shown.
     const Group rates{"",

@@ -49,19 +49,47 @@ TEST(RecorderAdvancedValues, WholeNumbersKeepTheirPointWhereThePageShowsThemThro
     constexpr int time_average = static_cast<int>(Tw630Maths::time_average);
     const std::vector<ShownValue> values{
         {"BZ630", "Form36", {{"totalizer 1 type", 1}, {"tot 1 cut off", 25}}, "Text3", {}, "25."},
-        {"BZ630", "Form36", {{"totalizer 1 type", 1}, {"totalizer 1 ana source", 1}}, "Text3",
-         Entering("Text3", "7"), "7."},
-        {"BZ630", "Form36", {{"totalizer 1 type", 1}, {"tot 1 count rate", 1500}}, "Text1", {},
+        {"BZ630",
+         "Form36",
+         {{"totalizer 1 type", 1}, {"totalizer 1 ana source", 1}},
+         "Text3",
+         Entering("Text3", "7"),
+         "7."},
+        {"BZ630",
+         "Form36",
+         {{"totalizer 1 type", 1}, {"tot 1 count rate", 1500}},
+         "Text1",
+         {},
          "1.500"},
-        {"BZ630", "Form36", {{"totalizer 1 type", 1}, {"totalizer 1 ana source", 1}}, "Text7",
-         Entering("Text7", "12345678"), "12345678."},
-        {"BZ630", "Form38", {{"maths 1 function", time_average}, {"maths 1 mass scale const", 8}},
-         "Text4", {}, "8."},
-        {"BZ630", "Form38", {{"maths 1 function", equation}, {"maths constant 1", 42}}, "Text1",
-         {}, "42."},
-        {"BZ630", "Form38", {{"maths 1 function", equation}}, "Text1", Entering("Text1", "42"),
+        {"BZ630",
+         "Form36",
+         {{"totalizer 1 type", 1}, {"totalizer 1 ana source", 1}},
+         "Text7",
+         Entering("Text7", "12345678"),
+         "12345678."},
+        {"BZ630",
+         "Form38",
+         {{"maths 1 function", time_average}, {"maths 1 mass scale const", 8}},
+         "Text4",
+         {},
+         "8."},
+        {"BZ630",
+         "Form38",
+         {{"maths 1 function", equation}, {"maths constant 1", 42}},
+         "Text1",
+         {},
          "42."},
-        {"BZ630", "Form38", {{"maths 1 eng high", 100}, {"maths 1 eng dp", 0}}, "Text5", {},
+        {"BZ630",
+         "Form38",
+         {{"maths 1 function", equation}},
+         "Text1",
+         Entering("Text1", "42"),
+         "42."},
+        {"BZ630",
+         "Form38",
+         {{"maths 1 eng high", 100}, {"maths 1 eng dp", 0}},
+         "Text5",
+         {},
          "100."},
         {"BZ630", "Form40", {{"cl1 bpx 1", 455}}, "Text1", {}, "45.5"},
         {"BZ630", "Form40", {}, "Text11", Entering("Text11", "20"), "20.0"},
@@ -74,19 +102,43 @@ TEST(RecorderAdvancedValues, WholeNumbersKeepTheirPointWhereThePageShowsThemThro
         // The frame number is written as the number itself.
         {"BZ630", "Form45", {}, "Text3", {}, "1"},
         {"BZ630", "Form45", {}, "Text3", Entering("Text3", "2"), "2"},
-        {"TW420A", "Form73", {{"totalizer 1 ana source", 1}, {"tot 1 cut off", 25}}, "Text3", {},
+        {"TW420A",
+         "Form73",
+         {{"totalizer 1 ana source", 1}, {"tot 1 cut off", 25}},
+         "Text3",
+         {},
          "2.5"},
-        {"TW420A", "Form73", {{"totalizer 1 ana source", 1}}, "Text3", Entering("Text3", "4"),
+        {"TW420A",
+         "Form73",
+         {{"totalizer 1 ana source", 1}},
+         "Text3",
+         Entering("Text3", "4"),
          "4.0"},
         // A count shows a point only where its format puts one.
-        {"TW420A", "Form73", {{"totalizer 1 ana source", 1}, {"tot 1 preset dp", 8}}, "Text6", {},
+        {"TW420A",
+         "Form73",
+         {{"totalizer 1 ana source", 1}, {"tot 1 preset dp", 8}},
+         "Text6",
+         {},
          "00000000"},
-        {"TW420A", "Form73", {{"totalizer 1 ana source", 1}}, "Text1",
-         Pressing("HScroll1", Qt::Key_Home), "0.00"},
-        {"TW420A", "Form78", {{"maths 1 display full scale", 100}, {"maths 1 display dp", 0}},
-         "Text5", {}, "100."},
+        {"TW420A",
+         "Form73",
+         {{"totalizer 1 ana source", 1}},
+         "Text1",
+         Pressing("HScroll1", Qt::Key_Home),
+         "0.00"},
+        {"TW420A",
+         "Form78",
+         {{"maths 1 display full scale", 100}, {"maths 1 display dp", 0}},
+         "Text5",
+         {},
+         "100."},
         {"TW420A", "Form78", {}, "Text8", Entering("Text8", "7"), "7."},
-        {"TW420A", "Form44", {{"memory card option", 1}}, "Text2", Pressing("HScroll1", Qt::Key_Home),
+        {"TW420A",
+         "Form44",
+         {{"memory card option", 1}},
+         "Text2",
+         Pressing("HScroll1", Qt::Key_Home),
          "1."},
     };
 
@@ -100,8 +152,8 @@ TEST(RecorderAdvancedValues, WholeNumbersKeepTheirPointWhereThePageShowsThemThro
             const User page = Open_with(bench, value.page, preset);
             if (value.use)
                 value.use(page);
-            EXPECT_EQ(page.Text(value.box), value.shown) << model << ' ' << value.page << ' '
-                                                         << value.box;
+            EXPECT_EQ(page.Text(value.box), value.shown)
+                << model << ' ' << value.page << ' ' << value.box;
         }
         EXPECT_THAT(bench.responder.Take_messages(), testing::IsEmpty());
     }
@@ -130,9 +182,12 @@ TEST(RecorderAdvancedFrames, CaptionedFramesStandWhateverTheirRowsShow) {
                 continue;
             const User page = Open_with(bench, frame.page, frame.preset);
             const auto all = page.window().findChildren<QGroupBox*>();
-            EXPECT_TRUE(std::ranges::any_of(all, [&](const QGroupBox* box) {
-                return box->title() == frame.title && box->isVisible();
-            })) << model << ' ' << frame.page << ' ' << frame.title.toStdString();
+            EXPECT_TRUE(std::ranges::any_of(all,
+                                            [&](const QGroupBox* box) {
+                                                return box->title() == frame.title &&
+                                                       box->isVisible();
+                                            }))
+                << model << ' ' << frame.page << ' ' << frame.title.toStdString();
         }
     }
 }
@@ -150,13 +205,16 @@ TEST(RecorderAdvancedFrames, EachPageGroupsItsRowsAsItsFramesDo) {
     };
     const std::vector<Framing> pages{
         {"BZ630", "Form36", {}, {"Combo1", "Option3D1(0)", "Check3D1"}, {{"totalizer 1 type", 1}}},
-        {"BZ630",
-         "Form42",
-         {"Combo1", "Text1", "Text2", "Combo4", "Text7", "Text8"},
-         {}},
-        {"TW420A", "Form73", {"Text6", "Combo5", "Text3", "Text5"},
+        {"BZ630", "Form42", {"Combo1", "Text1", "Text2", "Combo4", "Text7", "Text8"}, {}},
+        {"TW420A",
+         "Form73",
+         {"Text6", "Combo5", "Text3", "Text5"},
          {"Combo1", "Combo2", "Text1", "Text6", "Check3D1"}},
-        {"TW420A", "Form80", {"Text2", "Combo4"}, {"Combo1", "Text2"}, {},
+        {"TW420A",
+         "Form80",
+         {"Text2", "Combo4"},
+         {"Combo1", "Text2"},
+         {},
          [](const User& page) { page.Pick("Combo1", 15); }},
     };
 
@@ -191,7 +249,10 @@ TEST(RecorderAdvancedSelectors, ThoseThatTheirPagesCountAsAChangeAreOne) {
         {"TW420A", "Form72", {}, picking("Combo1", 5), true},
         {"TW420A", "Form72", {}, Pressing("Combo1", Qt::Key_Down), true},
         {"BZ630", "Form38", {{"maths 1 function", equation}}, picking("Combo11", 3), true},
-        {"BZ630", "Form38", {{"maths 1 function", equation}}, Pressing("Combo11", Qt::Key_Down),
+        {"BZ630",
+         "Form38",
+         {{"maths 1 function", equation}},
+         Pressing("Combo11", Qt::Key_Down),
          true},
         {"BZ630", "Form44", {{"memory card option", 1}}, Entering("Text3", "1"), true},
         {"BZ630", "Form44", {{"memory card option", 1}}, Pressing("HScroll3", Qt::Key_End), true},
