@@ -286,8 +286,12 @@ TEST(ProfileAndReport, ProgramsTypedOnThePagesReadTheSameInTheReport) {
                 const QString label = typed.row.endsWith("soak time")
                                           ? Segment_report_label(store, typed.row)
                                           : typed.row;
+                // A page shows a whole number with its point, the report without.
+                QString shown = page->Text(typed.box);
+                if (shown.endsWith('.'))
+                    shown.chop(1);
                 const QString line =
-                    bench.workspace.Translate_text(label) + " #t " + page->Text(typed.box) + " #n ";
+                    bench.workspace.Translate_text(label) + " #t " + shown + " #n ";
                 EXPECT_TRUE(report.contains(line)) << line.toStdString();
             }
         }

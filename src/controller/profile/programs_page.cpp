@@ -42,23 +42,30 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
                 .Paging_by(1);
         };
         const auto is_on = [program] { return Program_is_on(program()); };
+        // The end's bar reaches down to its own limit until its row is edited, and from then
+        // on starts at the start.
+        const auto tie_end = [this, row] { end_tied_[row] = true; };
+        const auto end_bar_range = [this, row, program] {
+            const NumParam& end = program().end_segment;
+            return end_tied_[row] ? Limits{program().start_segment.value, end.limhi} : end.limits();
+        };
 
         return Row{
             Note(Verbatim([number] {
                 return Program_label(number());
             })).Named(QString("lblPos%1").arg(row)),
             box(0, its(&Program::start_segment))
-                .Without_trailing_point()
                 .Word_at(program_off, Verbatim("Off"))
-                .On_edit([program] { Raise_end_to_start(program()); }),
+                .On_edit([program] { Raise_end_to_start(program()); })
+                .On_edit(tie_end),
             box(1, its(&Program::end_segment))
-                .Without_trailing_point()
+                .With_bar(QString("HScroll%1").arg(programs_shown + row), end_bar_range)
                 .Limited_to([program] { return End_segment_limits(program()); })
+                .On_edit(tie_end)
                 .Enabled_when(is_on),
             box(2, its(&Program::ramp_hysteresis)).Places(level_places).Enabled_when(is_on),
             box(3, its(&Program::soak_hysteresis)).Places(level_places).Enabled_when(is_on),
             box(4, its(&Program::repeat_count))
-                .Without_trailing_point()
                 .Word_at(infinite_repeats, Verbatim("Infinite"))
                 .Enabled_when(is_on),
             List(QString("Combo%1").arg(row), its(&Program::select_source))
@@ -80,9 +87,15 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
         Note("Digital Program Source").Bold(),
     };
 
+    On_activate([this] { end_tied_ = {}; });
     Lay_out(Row{
-        Scroller("vsbProgNo", first_program_, Limits{1, size.programs - programs_shown + 1},
-                 programs_shown)
+        Scroller("vsbProgNo",
+                 Setting{[this] { return first_program_; },
+                         [this](int first) {
+                             first_program_ = first;
+                             end_tied_ = {};
+                         }},
+                 Limits{1, size.programs - programs_shown + 1}, programs_shown)
             .Moving_by(1),
         Group{"", Table{headings, For_each(1, programs_shown, program_row)}},
     });

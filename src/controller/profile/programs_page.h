@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/ui/page.h"
 
 namespace quillon {
@@ -11,6 +13,8 @@ public:
 
 private:
     int first_program_ = 1;
+    /// Rows, counted from 1, whose end has been tied to their start since the rows were shown.
+    std::array<bool, 6> end_tied_{};
 };
 
 }  // namespace quillon

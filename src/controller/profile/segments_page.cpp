@@ -9,8 +9,6 @@
 namespace quillon {
 namespace {
 
-constexpr int time_events = 4;
-
 const char* Kind_label(SegmentKind kind) {
     switch (kind) {
         case SegmentKind::soak_time:
@@ -24,11 +22,9 @@ const char* Kind_label(SegmentKind kind) {
 }
 
 /// The number of the segment just before or after the view: grey, and absent beyond the profile.
-/// Its arrow tells it from the segments in view, which the level beside it does not belong to.
-Row Neighbour(const char* name, const char* arrow, const std::function<int()>& number,
-              ProfileSize size) {
-    return Row{Note(Verbatim(arrow)),
-               Note(Verbatim([number] { return QString::number(number()); })).Named(name)}
+Note Neighbour(const char* name, const std::function<int()>& number, ProfileSize size) {
+    return Note(Verbatim([number] { return QString::number(number()); }))
+        .Named(name)
         .Enabled_when(false)
         .Shown_when([number, size] {
             return Limits{1, size.segments}.Admit(number());
@@ -58,11 +54,11 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
     const auto neighbour_of_level = [first, size](int j) {
         if (j == 1)
             return Neighbour(
-                "lblSegPos0", "\u25B2", [first] { return first() - 1; }, size);
+                "lblSegPos0", [first] { return first() - 1; }, size);
         if (j == segment_rows + 1)
             return Neighbour(
-                "lblSegPos6", "\u25BC", [first] { return first() + segment_rows; }, size);
-        return Row{Note()};
+                "lblSegPos6", [first] { return first() + segment_rows; }, size);
+        return Note();
     };
 
     // Level j is where the segment before row j ends, and so where row j's segment starts.
@@ -113,7 +109,8 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
                    [segment]() -> NumParam& { return segment().time_or_rate; })
                 .Label(Verbatim([&s, number] { return Kind_label(Segment_kind(s, number())); }))
                 .Places([&s, number] { return Segment_decimal_places(s, number()); }),
-            Row{For_each(1, time_events, event)},
+            // Events 1 and 2 stand above 3 and 4.
+            Rows{Row{event(1), event(2)}, Row{event(3), event(4)}},
             List(QString("Combo%1").arg(k),
                  [segment]() -> EnumParam& { return segment().guaranteed_ramp_soak; })
                 .Unlabelled(),
@@ -131,6 +128,8 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
         table.Add(level(k + 1));
     }
 
+    // A page loaded afresh shows the profile from its start, or its program from the program's.
+    profile.first_segment_shown = 1;
     On_ok([&profile] { profile.selected_program = 0; });
     Lay_out(Row{
         // Each step keeps the last segment in view, as the first of the next view.

@@ -1,3 +1,5 @@
+#include <QLabel>
+
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -47,7 +49,7 @@ TEST(ProfileProgramsPage, AnEndNeverLiesBeforeItsStartAndAStartOfNoneSwitchesThe
     EXPECT_EQ(Title_of(bench, "Form68"), "Profile Programs");
     page.Enter("Text6", "8");
     EXPECT_EQ(bench.Value("program 1 end segment"), 8);
-    EXPECT_EQ(page.Text("Text11"), "8");
+    EXPECT_EQ(page.Text("Text11"), "8.");
     EXPECT_EQ(page.Find<QScrollBar>("HScroll6").minimum(), 8);
 
     page.Enter("Text11", "5");
@@ -71,6 +73,30 @@ TEST(ProfileProgramsPage, AnEndNeverLiesBeforeItsStartAndAStartOfNoneSwitchesThe
     EXPECT_TRUE(page.Is_enabled("SSCommand1"));
 }
 
+TEST(ProfileProgramsPage, AnEndBarReachesBelowTheStartUntilItsRowIsEdited) {
+    WindowBench bench("Q740");
+    bench.Value("program 1 start segment") = 5;
+    bench.Value("program 1 end segment") = 9;
+    const User page = bench.Open("Form68");
+    const auto end_bar = [&] { return page.Find<QScrollBar>("HScroll6").minimum(); };
+    const int lowest_end =
+        Parameter_named(bench.workspace.configuration(), "program 1 end segment").number()->limlo;
+    EXPECT_EQ(end_bar(), lowest_end);
+
+    page.Press("HScroll6", Qt::Key_Home);
+    EXPECT_EQ(bench.Value("program 1 end segment"), 5);
+    EXPECT_EQ(end_bar(), 5);
+    EXPECT_EQ(page.Find<QScrollBar>("HScroll6").value(), 5);
+
+    bench.Open("Form68");
+    EXPECT_EQ(end_bar(), lowest_end) << "activated again";
+    page.Enter("Text6", "3");
+    EXPECT_EQ(end_bar(), 3);
+    page.Press("vsbProgNo", Qt::Key_Down);
+    page.Press("vsbProgNo", Qt::Key_Up);
+    EXPECT_EQ(end_bar(), lowest_end) << "the rows shown again";
+}
+
 TEST(ProfileProgramsPage, InfiniteStaysUnlessANumberIsTyped) {
     WindowBench bench("Q740");
     Follow_input_1(bench);
@@ -82,7 +108,7 @@ TEST(ProfileProgramsPage, InfiniteStaysUnlessANumberIsTyped) {
     EXPECT_EQ(bench.Value("program 1 repeat count"), 100);
     page.Enter("Text26", "99");
     EXPECT_EQ(bench.Value("program 1 repeat count"), 99);
-    EXPECT_EQ(page.Text("Text26"), "99");
+    EXPECT_EQ(page.Text("Text26"), "99.");
     // A typed word is read as a number, as any text is.
     page.Enter("Text26", "Infinite");
     EXPECT_EQ(
@@ -200,6 +226,50 @@ TEST(ProfileSegmentsPage, LevelsChainTheSegmentsAndTellTheirKind) {
     EXPECT_EQ(bench.Value("segment 4 end value"), 30);
 }
 
+TEST(ProfileSegmentsPage, APageSetLoadedAgainStartsTheViewAtTheFirstSegmentItMayShow) {
+    for (const auto& [designation, other_page] :
+         {std::pair{"Q730", "Form63"}, {"Q740", "Form63"}}) {
+        WindowBench bench(designation);
+        bench.Value("program 2 start segment") = 7;
+        bench.Value("program 2 end segment") = 20;
+        User page = bench.Open("Form69");
+        page.Press("vsbSegNo", Qt::Key_End);
+        bench.Open(other_page);
+        page = bench.Open("Form69");
+        EXPECT_EQ(page.Text("lblSegPos1"), "1") << designation;
+
+        bench.Open("Form68").Click("SSCommand2");
+        page = bench.Open("Form69");
+        page.Press("vsbSegNo", Qt::Key_PageDown);
+        EXPECT_EQ(page.Text("lblSegPos1"), "11");
+        bench.Open(other_page);
+        page = bench.Open("Form69");
+        EXPECT_EQ(page.Text("lblSegPos1"), "7") << designation << ": the program's first";
+    }
+}
+
+TEST(ProfileSegmentsPage, TheTimeEventsStandTwoAboveTwoAndTheNeighboursShowTheirNumbersAlone) {
+    WindowBench bench("Q740");
+    const User page = bench.Open("Form69");
+    page.Press("vsbSegNo", Qt::Key_PageDown);
+    const auto place = [&](const char* tick) {
+        const QWidget& widget = page.Find(tick);
+        return widget.mapTo(&page.window(), QPoint(0, 0));
+    };
+    EXPECT_EQ(place("chk2Pos1").y(), place("chk1Pos1").y());
+    EXPECT_GT(place("chk2Pos1").x(), place("chk1Pos1").x());
+    EXPECT_EQ(place("chk3Pos1").x(), place("chk1Pos1").x());
+    EXPECT_GT(place("chk3Pos1").y(), place("chk1Pos1").y());
+    EXPECT_EQ(place("chk4Pos1").x(), place("chk2Pos1").x());
+
+    EXPECT_EQ(page.Text("lblSegPos0"), "4");
+    EXPECT_EQ(page.Text("lblSegPos6"), "10");
+    for (const QLabel* label : page.window().findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QChar(0x25B2)) || label->text().contains(QChar(0x25BC)))
+            << label->text().toStdString();
+    }
+}
+
 TEST(ProfileSegmentsPage, TheViewEndsWithTheModelsLastSegment) {
     for (const auto& [designation, last, last_start] :
          {std::tuple{"Q730", 30, "26"}, {"Q740", 99, "95"}}) {
@@ -303,7 +373,7 @@ TEST(ProfilePages, ATypedProfileSurvivesDownloadAndUpload) {
     // An upload gives the configuration a title of its own.
     EXPECT_EQ(Rows_that_differ(bench.workspace.configuration(), typed, bench.File_bytes()),
               QStringList("(trailer)"));
-    EXPECT_EQ(bench.Open("Form68").Text("Text8"), "7");
+    EXPECT_EQ(bench.Open("Form68").Text("Text8"), "7.");
 }
 
 }  // namespace
