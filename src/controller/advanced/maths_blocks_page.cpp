@@ -46,42 +46,47 @@ MathsBlocksPage::MathsBlocksPage(Workspace& workspace)
             [block, high, low] { return QString(block().type.Is(high_value) ? high : low); });
     };
 
-    const Group function{
-        Caption([block] { return Maths_function_title(block().type); }),
-        operand(1, "Combo3"),
-        joint(1, "Combo4"),
-        operand(2, "Combo5"),
-        joint(2, "Combo6"),
-        operand(3, "Combo7"),
-        joint(3, "Combo8"),
-        operand(4, "Combo9"),
-        // One list serves the wet bulb of a humidity block and the input of a square root.
-        List("Combo18",
-             [block]() -> EnumParam& {
-                 return block().type.Is(relative_humidity) ? block().wet_source
-                                                           : block().sqrt_source;
-             })
-            .Label(Caption([block] {
-                return QString(block().type.Is(relative_humidity) ? "Rh% wet source"
-                                                                  : "Sqrt source");
-            }))
-            .Shown_when(type_is(relative_humidity, square_root)),
-        source("Combo19", &Block::dry_source, "Rh% dry source", type_is(relative_humidity)),
-        source("Combo10", &Block::average_source, "Real time ave source", type_is(average)),
-        Number("Text1", of_block(&Block::average_time))
-            .Label("Real time ave time")
-            .Unit("Minutes")
-            .Shown_when(type_is(average)),
-        source("Combo12", &Block::average_reset, "Real time ave reset", type_is(average)),
-        source("Combo13", &Block::max_min_source,
-               high_or_low("High value source", "Low value source"),
-               type_is(high_value, low_value)),
-        source("Combo14", &Block::max_min_reset, high_or_low("High value reset", "Low value reset"),
-               type_is(high_value, low_value)),
-        source("Combo15", &Block::mux_digital_source, "Mux digital source", type_is(multiplexer)),
-        source("Combo16", &Block::mux_true_source, "Mx true anlg source", type_is(multiplexer)),
-        source("Combo17", &Block::mux_false_source, "Mx false anlg source", type_is(multiplexer)),
-    };
+    const Group function =
+        Group{
+            Caption([block] { return Maths_function_title(block().type); }),
+            operand(1, "Combo3"),
+            joint(1, "Combo4"),
+            operand(2, "Combo5"),
+            joint(2, "Combo6"),
+            operand(3, "Combo7"),
+            joint(3, "Combo8"),
+            operand(4, "Combo9"),
+            // One list serves the wet bulb of a humidity block and the input of a square root.
+            List("Combo18",
+                 [block]() -> EnumParam& {
+                     return block().type.Is(relative_humidity) ? block().wet_source
+                                                               : block().sqrt_source;
+                 })
+                .Label(Caption([block] {
+                    return QString(block().type.Is(relative_humidity) ? "Rh% wet source"
+                                                                      : "Sqrt source");
+                }))
+                .Shown_when(type_is(relative_humidity, square_root)),
+            source("Combo19", &Block::dry_source, "Rh% dry source", type_is(relative_humidity)),
+            source("Combo10", &Block::average_source, "Real time ave source", type_is(average)),
+            Number("Text1", of_block(&Block::average_time))
+                .Label("Real time ave time")
+                .Unit("Minutes")
+                .Shown_when(type_is(average)),
+            source("Combo12", &Block::average_reset, "Real time ave reset", type_is(average)),
+            source("Combo13", &Block::max_min_source,
+                   high_or_low("High value source", "Low value source"),
+                   type_is(high_value, low_value)),
+            source("Combo14", &Block::max_min_reset,
+                   high_or_low("High value reset", "Low value reset"),
+                   type_is(high_value, low_value)),
+            source("Combo15", &Block::mux_digital_source, "Mux digital source",
+                   type_is(multiplexer)),
+            source("Combo16", &Block::mux_true_source, "Mx true anlg source", type_is(multiplexer)),
+            source("Combo17", &Block::mux_false_source, "Mx false anlg source",
+                   type_is(multiplexer)),
+        }
+            .Kept_when_empty();
 
     const auto has_type = [block] { return !block().type.Is(none); };
     const auto block_places = of_block(&Block::engineering_dp);
@@ -109,10 +114,11 @@ MathsBlocksPage::MathsBlocksPage(Workspace& workspace)
             .Only_numbers()
             .With_bar("HScroll1")
             .Paging_by(1)
-            .Selects(),
+            .Selects()
+            .Marks_change(),
         Number("Text2", [constant]() -> NumParam& { return constant().number; })
             .Label(Caption([this] { return QString("Constant %1 value").arg(constant_.value); }))
-            .Places_that_fit(constant_places)
+            .Places_as_typed(constant_places)
             .With_bar("HScroll2"),
         Places_buttons("Option3D1", constant_places, 3).Label("Decimal place"),
     };

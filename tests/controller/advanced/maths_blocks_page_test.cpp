@@ -1,3 +1,5 @@
+#include <QGroupBox>
+
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -76,13 +78,12 @@ TEST(MathsBlocksPage, AConstantIsChosenByNumberAndTakesThePlacesTyped) {
         EXPECT_EQ(page.Text("Text3"), constant) << typed;
         EXPECT_EQ(bar("HScroll1"), QString(constant).toInt());
     }
-    EXPECT_FALSE(bench.workspace.changes_made()) << "choosing a constant changes nothing";
 
     const std::tuple<const char*, int, int, const char*> entries[] = {
         {"2.5", 25, 1, "2.5"},
         {"2.50", 250, 2, "2.50"},
         {"1.23456", 1235, 3, "1.235"},
-        {"123.45", 1234, 1, "123.4"},  // fewer places, rather than a constant of 99.99
+        {"123.45", 9999, 2, "99.99"},  // the places typed, then the limit
         {"7", 7, 0, "7."},
     };
     for (const auto& [typed, raw, places, shown] : entries) {
@@ -96,6 +97,59 @@ TEST(MathsBlocksPage, AConstantIsChosenByNumberAndTakesThePlacesTyped) {
     page.Click("Option3D1(2)");
     EXPECT_EQ(page.Text("Text2"), "0.07");
     EXPECT_EQ(bench.Value("maths constant 3"), 7);
+}
+
+TEST(MathsBlocksPage, EveryWayOfChoosingAConstantMarksAChangeButChoosingABlockDoesNot) {
+    const std::pair<const char*, std::function<void(const User&)>> choices[] = {
+        {"typing its number", [](const User& page) { page.Enter("Text3", "4"); }},
+        {"typing the number shown", [](const User& page) { page.Enter("Text3", "1"); }},
+        {"a key alone", [](const User& page) { page.Type("Text3", "2"); }},
+        {"its bar", [](const User& page) { page.Press("HScroll1", Qt::Key_Right); }},
+    };
+    for (const auto& [how, choose] : choices) {
+        WindowBench bench("Q740");
+        const User page = bench.Open("Form63");
+        page.Pick("Combo1", 2);
+        EXPECT_FALSE(bench.workspace.changes_made());
+        choose(page);
+        EXPECT_TRUE(bench.workspace.changes_made()) << how;
+    }
+
+    WindowBench read_only("Q740", Access::read_only);
+    const User page = read_only.Open("Form63");
+    page.Enter("Text3", "6");
+    EXPECT_EQ(page.Text("Text3"), "6");
+    EXPECT_EQ(page.Text("Text2"), "1.0") << "the standard constant 6";
+    EXPECT_FALSE(read_only.workspace.changes_made());
+}
+
+TEST(MathsBlocksPage, TheFunctionFrameIsCaptionedByTheTypeAndStandsEmptyForNone) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form63");
+    const auto frames = [&] {
+        QStringList shown;
+        for (const QGroupBox* frame : page.window().findChildren<QGroupBox*>()) {
+            if (frame->isVisible() && !frame->title().isEmpty())
+                shown << frame->title();
+        }
+        return shown;
+    };
+    const std::pair<Type, const char*> captions[] = {
+        {none, "None"},
+        {standard, "Standard maths block"},
+        {humidity, "Relative humidity"},
+        {average, "Real time average"},
+        {high_value, "High value"},
+        {low_value, "Low value"},
+        {multiplexer, "Multiplexer"},
+        {square_root, "Square root"},
+    };
+    for (const auto& [type, caption] : captions) {
+        page.Pick("Combo2", type);
+        EXPECT_EQ(frames(), QStringList(caption)) << type;
+    }
+    page.Pick("Combo2", none);
+    EXPECT_TRUE(Shown(page).empty());
 }
 
 }  // namespace
