@@ -49,8 +49,7 @@ OutputAssignmentPage::OutputAssignmentPage(Workspace& workspace)
         const Condition fitted = [&s, n] { return n <= 2 || Relays_3_and_4_fitted(s); };
         return Row{List(names.source, s.relay[n].assignment)
                        .Label(QString("Relay %1 source").arg(n))
-                       .Enabled_when(fitted)
-                       .Enabled_when([&s, n] { return n != 1 || !Relay_1_held(s); }),
+                       .Enabled_when(fitted),
                    List(names.polarity, s.relay[n].polarity)
                        .Label(QString("Relay %1 polarity").arg(n))
                        .Enabled_when(fitted)
@@ -62,7 +61,6 @@ OutputAssignmentPage::OutputAssignmentPage(Workspace& workspace)
         const OutputNames names = output_names[n - 1];
         ControllerStore::Output& output = s.output[n];
         const Condition fitted = [&s, n] { return n == 1 || Analog_board_fitted(s); };
-        const Condition free = [&s, n] { return n != 1 || !Output_1_held(s); };
         const auto digital = [&s, &model, n] { return Output_is_digital(s, model, n); };
         const auto analog = [digital] { return !digital(); };
         const auto source_label = [digital, n] {
@@ -77,14 +75,12 @@ OutputAssignmentPage::OutputAssignmentPage(Workspace& workspace)
             List(names.type, output.type)
                 .Label(QString("Ana/dig %1 output type").arg(n))
                 .Enabled_when(fitted)
-                .Enabled_when(free)
                 .Shown_when([&model, n] { return n == 1 || model.Is(ModelIndex::q860); }),
             List(names.source,
                  [&s, &model, n]() -> EnumParam& { return Output_source(s, model, n); })
                 .Mapped([&s, &model, n] { return Output_source_offsets(s, model, n); })
                 .Label(source_label)
-                .Enabled_when(fitted)
-                .Enabled_when(free),
+                .Enabled_when(fitted),
             List(names.polarity, output.digital_polarity)
                 .Label(QString("Digital %1 polarity").arg(n))
                 .Enabled_when(fitted)

@@ -74,16 +74,38 @@ TEST(OutputAssignmentPage, ARelayOrDigitalControlOutputHoldsWhatItDrivesWithoutA
     const User page = bench.Open("Form65");
     EXPECT_EQ(bench.Value("relay 1 assignment"), 1);
     EXPECT_EQ(page.Text("Combo2"), "Control output 1");
-    EXPECT_FALSE(page.Is_enabled("Combo2"));
     EXPECT_EQ(page.Text("Combo4"), "") << "the control action sets its polarity";
 
     bench.Value("control output type") = digital_output;
     bench.Open("Form65");
     EXPECT_EQ(bench.Value("analog/digital output 1 type"), digital);
     EXPECT_EQ(bench.Value("digital output 1 source"), 1);
-    EXPECT_FALSE(page.Is_enabled("Combo6") || page.Is_enabled("Combo8"));
     EXPECT_TRUE(page.Is_enabled("Combo9"));
     EXPECT_FALSE(bench.workspace.changes_made());
+}
+
+TEST(OutputAssignmentPage, WhatTheControlOutputHoldsCanBePickedButIsSetBackAsAChange) {
+    constexpr int analog = 0;
+    const struct {
+        int output_type;
+        const char* list;
+        int picked;
+        const char* row;
+        int held;
+    } cases[] = {
+        {relay_output, "Combo2", 9, "relay 1 assignment", 1},
+        {digital_output, "Combo6", analog, "analog/digital output 1 type", digital},
+        {digital_output, "Combo8", 4, "digital output 1 source", 1},
+    };
+    for (const auto& [output_type, list, picked, row, held] : cases) {
+        WindowBench bench("Q860");
+        bench.Value("control output type") = output_type;
+        const User page = bench.Open("Form65");
+        EXPECT_TRUE(page.Is_enabled(list)) << list;
+        page.Pick(list, picked);
+        EXPECT_EQ(bench.Value(row), held) << list;
+        EXPECT_TRUE(bench.workspace.changes_made()) << list;
+    }
 }
 
 }  // namespace
