@@ -28,11 +28,7 @@ LogicEquationsPage::LogicEquationsPage(Workspace& workspace)
         return Note(Verbatim(
                         [&s, this, line] { return Logic_equation_preview(s, equation_)[line]; }))
             .Named(QString("Label1(%1)").arg(line))
-            .Bold()
-            // A short equation fills only the first line, and the page keeps no blank lines.
-            .Shown_when([&s, this, line] {
-                return line == 0 || !Logic_equation_preview(s, equation_)[line].isEmpty();
-            });
+            .Bold();
     };
     const auto term = [&](int n) {
         Row row{List(QString("Combo%1").arg(n + 1), shown(&Logic::operands, n))
@@ -52,11 +48,10 @@ LogicEquationsPage::LogicEquationsPage(Workspace& workspace)
 
     Name_ok_button("Command3D1(0)");
     Lay_out(Rows{
-        Group{"",
-              Selector("Combo1", "Select logic equation :-", equation_,
-                       Numbered_choices("Logic equation %1", 1, s.logic_equation.count)),
-              For_each(0, 2, preview_line)},
-        Group{"", Table{For_each(1, operands, term)}},
+        Group{"", Selector("Combo1", "Select logic equation :-", equation_,
+                           Numbered_choices("Logic equation %1", 1, s.logic_equation.count))},
+        // The preview's three lines stand above the terms, in their frame, blank or not.
+        Group{"", Rows{For_each(0, 2, preview_line)}, Table{For_each(1, operands, term)}},
     });
 }
 

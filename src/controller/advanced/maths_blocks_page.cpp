@@ -125,10 +125,9 @@ MathsBlocksPage::MathsBlocksPage(Workspace& workspace)
 
     // The choice of block and its type stand above all else; its function sits beside its range.
     Lay_out(Rows{
-        Group{"",
-              Selector("Combo1", "Select maths block :-", block_,
-                       Numbered_choices("maths block %1", 1, s.maths_block.count)),
-              List("Combo2", of_block(&Block::type))},
+        Group{"", Selector("Combo1", "Select maths block :-", block_,
+                           Numbered_choices("maths block %1", 1, s.maths_block.count))},
+        Group{"", List("Combo2", of_block(&Block::type))},
         Columns{function, Rows{range, constants}},
     });
 }

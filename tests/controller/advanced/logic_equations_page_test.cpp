@@ -50,7 +50,7 @@ TEST(LogicEquationsPage, AReadOnlyPageShowsTheWholeEquationAndItsLabels) {
     EXPECT_FALSE(bench.workspace.changes_made());
 }
 
-TEST(LogicEquationsPage, ALongEquationRunsOnToLinesThatAShortOneLeavesOut) {
+TEST(LogicEquationsPage, ALongEquationRunsOnToLinesThatAShortOneLeavesBlank) {
     WindowBench bench("Q740");
     for (int n = 1; n <= 8; ++n)
         bench.Value(QString("logic 3 operand %1").arg(n)) = alarm_1_active;
@@ -59,13 +59,19 @@ TEST(LogicEquationsPage, ALongEquationRunsOnToLinesThatAShortOneLeavesOut) {
     bench.Save_and_reopen();
 
     const User page = bench.Open("Form62");
-    EXPECT_TRUE(page.Is_shown("Label1(0)"));
-    EXPECT_FALSE(page.Is_shown("Label1(1)") || page.Is_shown("Label1(2)"));
+    const auto top = [&](const char* line) {
+        return page.Find(line).mapTo(&page.window(), QPoint(0, 0)).y();
+    };
+    const int first_term = top("Combo2");
+    for (const char* line : {"Label1(0)", "Label1(1)", "Label1(2)"}) {
+        EXPECT_TRUE(page.Is_shown(line)) << line;
+        EXPECT_LT(top(line), first_term) << line;
+    }
+    EXPECT_EQ(page.Text("Label1(1)"), "");
 
     page.Pick("Combo1", 3);
-    EXPECT_TRUE(page.Is_shown("Label1(1)"));
     EXPECT_TRUE(page.Text("Label1(1)").contains("Alarm 1 active"));
-    EXPECT_EQ(page.Is_shown("Label1(2)"), !page.Text("Label1(2)").isEmpty());
+    EXPECT_EQ(top("Combo2"), first_term) << "the terms stay where they stood";
 }
 
 }  // namespace

@@ -150,6 +150,14 @@ TEST(MathsBlocksPage, TheFunctionFrameIsCaptionedByTheTypeAndStandsEmptyForNone)
     }
     page.Pick("Combo2", none);
     EXPECT_TRUE(Shown(page).empty());
+
+    const auto frame_of = [&](const char* editor) {
+        QWidget* widget = &page.Find(editor);
+        while (widget && !qobject_cast<QGroupBox*>(widget))
+            widget = widget->parentWidget();
+        return widget;
+    };
+    EXPECT_NE(frame_of("Combo1"), frame_of("Combo2")) << "the block and its type, each framed";
 }
 
 }  // namespace
