@@ -1,6 +1,6 @@
 #include "controller/advanced/delay_timers_page.h"
 
-#include "core/ui/delay_timer.h"
+#include "core/ui/kit.h"
 #include "store/controller_store.h"
 #include "store/workspace.h"
 
@@ -10,14 +10,15 @@ ControllerDelayTimersPage::ControllerDelayTimersPage(Workspace& workspace)
     : Page(workspace, "Form60", "Delay timers") {
     auto& s = workspace.controller_store();
 
-    const auto timer = [&s](int n) {
+    // Both timers share one frame, each time with its unit.
+    const auto timer = [&s](int n) -> Elements {
         ControllerStore::DelayTimer& timer = s.delay_timer[n];
-        return Delay_timer_rows(List(QString("Combo%1").arg(n), timer.source),
-                                Number(QString("Text%1").arg(2 * n - 1), timer.time_delay),
-                                Number(QString("Text%1").arg(2 * n), timer.duration), "Seconds");
+        return {List(QString("Combo%1").arg(n), timer.source),
+                Number(QString("Text%1").arg(2 * n - 1), timer.time_delay).Unit("Seconds"),
+                Number(QString("Text%1").arg(2 * n), timer.duration).Unit("Seconds")};
     };
 
-    Lay_out(Rows{timer(1), timer(2)});
+    Lay_out(Group{"", timer(1), timer(2)});
 }
 
 }  // namespace quillon

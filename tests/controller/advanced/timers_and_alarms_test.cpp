@@ -1,3 +1,6 @@
+#include <QGroupBox>
+#include <QLabel>
+
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -36,6 +39,23 @@ TEST(ControllerTimersAndAlarms, EachFieldEditsItsOwnRowAndNoOther) {
                     ElementsAre(row + "hours", row + "mins"));
         EXPECT_EQ(page.Text(box), "07:30");
     }
+}
+
+TEST(ControllerDelayTimersPage, BothTimersShareOneFrameAndEachTimeHasItsUnit) {
+    WindowBench bench("Q740");
+    const User page = bench.Open("Form60");
+    const auto frame_of = [&](const char* field) {
+        QWidget* widget = &page.Find(field);
+        while (widget && !qobject_cast<QGroupBox*>(widget))
+            widget = widget->parentWidget();
+        return widget;
+    };
+    for (const char* field : {"Combo1", "Text1", "Text2", "Combo2", "Text3", "Text4"})
+        EXPECT_EQ(frame_of(field), frame_of("Combo1")) << field;
+    int units = 0;
+    for (const QLabel* label : page.window().findChildren<QLabel*>())
+        units += label->isVisible() && label->text() == "Seconds";
+    EXPECT_EQ(units, 4);
 }
 
 TEST(ControllerRealTimeAlarmsPage, OnTimesTakeStarsAndDurationsDoNot) {
