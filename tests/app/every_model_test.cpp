@@ -18,7 +18,7 @@ using testing::IsEmpty;
 const QStringList derived_fields = {"Form57/Combo1"};
 // Selectors whose use counts as a change, although they change no byte, as "page/field".
 const QStringList change_marking_selectors = {"Form38/Combo11", "Form44/HScroll3", "Form44/Text3",
-                                              "Form72/Combo1"};
+                                              "Form63/HScroll1", "Form63/Text3",   "Form72/Combo1"};
 
 using Editors = QList<QPointer<QWidget>>;
 
