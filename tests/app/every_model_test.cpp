@@ -17,8 +17,9 @@ using testing::IsEmpty;
 // Fields whose value a rule derives again when a configuration is opened, as "page/field".
 const QStringList derived_fields = {"Form57/Combo1"};
 // Selectors whose use counts as a change, although they change no byte, as "page/field".
-const QStringList change_marking_selectors = {"Form38/Combo11", "Form44/HScroll3", "Form44/Text3",
-                                              "Form63/HScroll1", "Form63/Text3",   "Form72/Combo1"};
+const QStringList change_marking_selectors = {"Form38/Combo11", "Form44/HScroll3",
+                                              "Form44/Text3",   "Form63/HScroll1",
+                                              "Form63/Text3",   "Form72/Combo1"};
 
 using Editors = QList<QPointer<QWidget>>;
 
