@@ -53,7 +53,7 @@ QWidget* TypedField::Make_body() {
     EditContext& context = page().context();
     QObject::connect(&context, &EditContext::commit_requested, box_, &EntryBox::Commit);
     QObject::connect(box_, &EntryBox::touched, &page(), [this, &context] {
-        if (role_ == Role::edits)
+        if (role_ == Role::edits || (marks_change_ && context.full_access()))
             context.Set_changes_made();
         if (stores_every_key_)
             box_->Commit();

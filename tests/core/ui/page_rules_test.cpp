@@ -224,6 +224,7 @@ public:
         Lay_out(Rows{
             Selector("channel", "Channel", channel_, Numbered_choices("Channel %1", 1, 2))
                 .Marks_change(),
+            Number("channel typed", channel_record_).Selects().Marks_change(),
             Number("code", r.code).Plain_at_refresh(),
             Number(
                 "trip", [&]() -> auto& { return r.trip[1]; })
@@ -236,6 +237,7 @@ public:
 
 private:
     int channel_ = 1;
+    NumParam channel_record_{{"channel", 1, 1, 2}};
 };
 
 class CommitForms : public testing::Test {
@@ -287,6 +289,11 @@ TEST_F(CommitForms, ASelectorThatMarksAChangeDoesSoForAPickAndForAKey) {
     context.Set_changes_made(false);
     user.Pick("channel", 2);
     EXPECT_TRUE(context.changes_made()) << "picking the same channel again";
+
+    context.Set_changes_made(false);
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&user.Find("channel typed"), &left);
+    EXPECT_TRUE(context.changes_made()) << "passing through a box that marks a change";
 }
 
 class ReadOnlyPageRules : public PageRules {
