@@ -207,22 +207,20 @@ void Tw630_frames(const RecorderStore& store, const QString& name, ReportLine& l
     Caption_frame(frame, item == std::end(tw630_frame_items) ? "" : item->caption, line);
 }
 
-// By frame type: off, value, totaliser, digital state, pen values. The page shows the lower line
-// of a value frame, and the pen group of a pen values frame, in "lower line type".
+// By frame type: off, value, totaliser, digital state, pen values. The lower line and the
+// totaliser id are never reported.
 const std::array<QStringList, 5> tw420_frame_uses{{
     {"tp"},
-    {"tp", "analog source", "lower line type"},
     {"tp", "analog source"},
-    {"tp", "digital source"},
-    {"tp", "lower line type"},
+    {"tp", "analog source"},
+    {"tp", "digital source", "on", "off"},
+    {"tp", "sc1", "sc2", "sc3"},
 }};
 
 const char* Tw420_frame_caption(const QString& item, int type) {
     using enum Tw420Frame;
     if (item == "tp")
         return "type";
-    if (item == "lower line type")
-        return type == int(pen_values) ? "pen values" : "lower line";
     if (item == "analog source" && type == int(totaliser))
         return "totaliser";
     return item.endsWith("source") ? "source" : "";
@@ -360,15 +358,14 @@ const MathsUses& Tw630_maths_uses(int function) {
         with({{"operand 1", " wet bulb source"}, {"operand 2", " dry bulb source"}}),
         mass_flow,
         mass_flow,
-        // As its page shows it: the scaling constant is the target temperature, the reference
-        // the Z factor, and the start and reset sources count and reset.
+        // Its page keeps the target temperature in the scaling constant and the Z factor in the
+        // reference, so those are the rows that carry these captions.
         with({{"operand 1", " temp input source"},
               {"mass scale", " target temp"},
               {"mass scale dp", " target temp dp's"},
               {"mass ref", " Z factor"},
               {"mass ref dp", " Z factor dp's"},
-              {"f start", " count source"},
-              {"f reset", " reset source"}}),
+              {"f start", " start source"}}),
         with({{"operand 1", " time average source"},
               {"mass scale", " time average time"},
               {"f start", " time average reset source"}}),
@@ -410,21 +407,18 @@ void Tw420_maths(const RecorderStore& store, const QString& name, ReportLine& li
         line.label = QString("Maths %1").arg(block) + text;
     };
     const auto& inputs = store.tw420_maths_input[block];
-    const bool range_row = part.startsWith("display") || part == "units" || part == "tag";
 
-    if (part == "function") {
-        line.printed = true;
+    if (function == int(off)) {
+        line.printed = part == "function";
     } else if (function >= int(first_arithmetic) && function <= int(last_arithmetic)) {
-        line.printed = range_row;
+        line.printed = part == "function";
         for (int input = 1; input <= 3; ++input) {
-            const QChar letter('a' + input - 1);
+            const QString constant = QString("constant %1").arg(QChar('a' + input - 1));
             const int type = inputs[input].type.value;
-            if (part == QString("input %1 type").arg(letter))
-                line.printed = true;
             if (type == int(MathsInputType::source) && part == QString("operand %1").arg(input))
                 line.printed = true;
-            if (type == int(MathsInputType::constant) && part == QString("constant %1").arg(letter))
-                line.printed = true;
+            if (type == int(MathsInputType::constant) && part.startsWith(constant))
+                line.printed = part != constant + " dp";
             if (input == 3 && type > int(MathsInputType::source))
                 line.printed = true;
         }
@@ -441,7 +435,8 @@ void Tw420_maths(const RecorderStore& store, const QString& name, ReportLine& li
         else if (part.startsWith("temp ref/"))
             caption(" ref temp");
         else
-            line.printed = range_row || part == "pres ref" || part.startsWith("temperature");
+            line.printed =
+                part == "function" || part == "pres ref" || part.startsWith("temperature");
     } else if (function == int(humidity)) {
         line.printed = true;
         if (part.startsWith("input a"))
@@ -453,7 +448,7 @@ void Tw420_maths(const RecorderStore& store, const QString& name, ReportLine& li
         else if (part == "operand 2" && inputs[2].type.Is(MathsInputType::source))
             caption(" dry bulb source");
         else
-            line.printed = range_row;
+            line.printed = part == "function";
     } else if (function == int(f_value)) {
         line.printed = true;
         if (part == "operand 1")
@@ -463,7 +458,7 @@ void Tw420_maths(const RecorderStore& store, const QString& name, ReportLine& li
         else if (part == "constant c")
             caption(" Z factor");
         else
-            line.printed = range_row || part.startsWith("f ");
+            line.printed = part == "function" || part.startsWith("f ");
     }
 }
 

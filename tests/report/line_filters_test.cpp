@@ -108,7 +108,11 @@ const Case cases[] = {
     {"TW420A", Frame(1, 2, 3), "frame 2 analog source 1", false},
     {"TW420A", Frame(1, 2, 3), "frame 2 lower line type 1", false},
     {"TW420A", Frame(1, 2, 2), "frame 2 analog source 1", true, "Page 1 frame 2 totaliser"},
-    {"TW420A", Frame(2, 4, 4), "frame 4 lower line type 2", true, "Page 2 frame 4 pen values"},
+    {"TW420A", Frame(1, 2, 1), "frame 2 analog source 1", true, "Page 1 frame 2 source"},
+    {"TW420A", Frame(1, 2, 1), "frame 2 lower line type 1", false},
+    {"TW420A", Frame(2, 4, 4), "frame 4 tp 2", true, "Page 2 frame 4 type"},
+    {"TW420A", Frame(2, 4, 4), "frame 4 lower line type 2", false},
+    {"TW420A", Frame(2, 4, 4), "frame 4 totaliser id 2", false},
 
     // Traces
     {"BZ630", Trace(7, TraceFunction::none), "trace 7 function", true},
@@ -150,8 +154,18 @@ const Case cases[] = {
     {"BZ630", Maths(3, 2), "maths 3 tag", true},
     {"BZ630", Maths(1, 5), "maths 1 mass scale const", true, "maths 1 target temp"},
     {"BZ630", Maths(1, 5), "maths 1 mass ref dp", true, "maths 1 Z factor dp's"},
-    {"BZ630", Maths(1, 5), "maths 1 f reset", true, "maths 1 reset source"},
+    {"BZ630", Maths(1, 5), "maths 1 mass ref", true, "maths 1 Z factor"},
+    {"BZ630", Maths(1, 5), "maths 1 mass scale const dp", true, "maths 1 target temp dp's"},
+    {"BZ630", Maths(1, 5), "maths 1 operand 1", true, "maths 1 temp input source"},
+    {"BZ630", Maths(1, 5), "maths 1 f start", true, "maths 1 start source"},
+    {"BZ630", Maths(1, 5), "maths 1 f reset", false},
     {"BZ630", Maths(1, 5), "maths 1 hival src", false},
+    {"BZ630", Maths(1, 0), "maths 1 function", true},
+    {"BZ630", Maths(1, 0), "maths 1 tag", false},
+    {"BZ630", Maths(1, 9), "maths 1 eng high", true},
+    {"BZ630", Maths(1, 9), "maths 1 tag", false},
+    {"BZ630", Maths(1, 7), "maths 1 f start", true, "maths 1 max val reset source"},
+    {"BZ630", Maths(1, 8), "maths 1 operand 1", true, "maths 1 min val source"},
     {"BZ630", Maths(2, 6), "maths 2 mass scale const", true, "maths 2 time average time"},
     {"BZ630", Maths(2, 6), "maths 2 mass scale const dp", false},
     {"BZ630", Maths(4, 1), "maths 4 hival src", true},
@@ -163,7 +177,10 @@ const Case cases[] = {
     {"TW420A", Maths_of_constants(2, 5), "maths 2 constant a", true},
     {"TW420A", Maths_of_constants(2, 5), "maths 2 constant a dp", false},
     {"TW420A", Maths_of_constants(2, 5), "maths 2 operand 1", false},
-    {"TW420A", Maths(2, 5), "maths 2 display full scale", true},
+    {"TW420A", Maths(2, 5), "maths 2 display full scale", false},
+    {"TW420A", Maths(2, 5), "maths 2 units", false},
+    {"TW420A", Maths(2, 5), "maths 2 input a type", false},
+    {"TW420A", Maths(2, 5), "maths 2 function", true},
     {"TW420A",
      [](auto& s) {
          Maths_of_constants(2, 5)(s);
@@ -171,9 +188,19 @@ const Case cases[] = {
      },
      "maths 2 operand 1", true},
     {"TW420A", Maths(1, 12), "maths 1 input a type", true, "Maths 1 Wet bulb type"},
+    {"TW420A", Maths(1, 12), "maths 1 input b type", true, "Maths 1 Dry bulb type"},
+    {"TW420A", Maths(1, 12), "maths 1 tag", false},
+    {"TW420A", Maths_of_constants(1, 12), "maths 1 operand 1", false},
+    {"TW420A", Maths(1, 10), "maths 1 pres ref", true},
+    {"TW420A", Maths(1, 10), "maths 1 temperature units", true},
+    {"TW420A", Maths(1, 10), "maths 1 scaling const/target temp", true, "Maths 1 scaling const"},
+    {"TW420A", Maths(1, 10), "maths 1 display dp", false},
+    {"TW420A", Maths(1, 14), "maths 1 function", false},
     {"TW420A", Maths(1, 13), "maths 1 constant b", true, "Maths 1 target temp"},
     {"TW420A", Maths(1, 13), "maths 1 constant b dp", false},
     {"TW420A", Maths(1, 13), "maths 1 f value start source", true},
+    {"TW420A", Maths(1, 13), "maths 1 operand 1", true, "Maths 1 temp i/p source"},
+    {"TW420A", Maths(1, 13), "maths 1 units", false},
     {"TW420A", Maths(3, 10), "maths 3 temp ref/z-factor", true, "Maths 3 ref temp"},
     {"TW420A", Maths(3, 0), "maths 3 display zero", false},
     {"TW420A", as_standard, "maths constant 3", false},
@@ -194,6 +221,12 @@ const Case cases[] = {
      false},
     {"TW420A", [](auto& s) { s.logic_element[10][3].value = end_element; }, "logic 10 element 4",
      false},
+    {"TW420A",
+     [](auto& s) {
+         for (auto& element : s.logic_element[1])
+             element.value = 5;
+     },
+     "logic 1 element 16", true},
 };
 
 TEST(RecorderLineFilters, KeepTheLinesThatTheConfigurationUses) {
@@ -212,6 +245,19 @@ TEST(RecorderLineFilters, KeepTheLinesThatTheConfigurationUses) {
         if (c.printed) {
             EXPECT_EQ(line.label, QString(c.label ? c.label : c.name)) << c.model << ' ' << c.name;
         }
+    }
+}
+
+// A row that a filter can print is in a report group, or it could never be printed.
+TEST(RecorderLineFilters, EveryRowThatTheyCanPrintBelongsToAGroup) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"BZ630", "maths 4 hival src"}, {"BZ630", "maths 4 hival reset"},
+        {"BZ630", "maths 4 loval src"}, {"BZ630", "maths 4 loval reset"},
+        {"BZ630", "tot 3 preset dp"},   {"TW420A", "logic 10 element 16"},
+    };
+    for (const auto& [model, name] : rows) {
+        Bench bench(model);
+        EXPECT_FALSE(bench.Parameter_named(name).row().repgroup.isEmpty()) << model << " " << name;
     }
 }
 

@@ -36,3 +36,7 @@ INSERT INTO nested_field VALUES
     ('TW420',  'spare',                               'any byte',       0, 'never',  1),
     ('TW420',  'spare %2',                            'any byte',       0, 'never', 33);
 INSERT INTO once VALUES (NULL);
+
+-- A BZ630 maths block of the equation function reports these with its other rows.
+UPDATE template SET repgroup = 'Maths Blocks'
+WHERE name GLOB 'maths * [hl][io]val *' AND 'BZ630' IN model;

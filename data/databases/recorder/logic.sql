@@ -16,7 +16,6 @@ INSERT INTO for_each VALUES ('number', 1, 10, 'Logic Equations');
 INSERT INTO nested_field VALUES
     ('TW420A', 'logic %1 element %2', 'logic element', 0, 'summary', 16);
 INSERT INTO for_each VALUES ('number', 1, 10, 'Maths and Logic');
-UPDATE template SET repgroup = NULL, repsum = 0 WHERE name GLOB 'logic * element 16';
 
 INSERT INTO field VALUES
     ('BZ630', 'dly source %1',   'digital source', 0, 'summary'),

@@ -22,7 +22,7 @@ INSERT INTO field VALUES
     ('BZ630',  'tot %1 cut off',          'BZ630 cut off',  0, 'full'),
     ('BZ630',  'tot %1 preset',           'count',          0, 'full'),
     ('BZ630',  'tot %1 predet',           'count',   99999999, 'full'),
-    ('BZ630',  'tot %1 preset dp',        'point position', 8, 'never'),
+    ('BZ630',  'tot %1 preset dp',        'point position', 8, 'full'),
     ('TW420A', 'totalizer %1 ana source', 'analog source',  0, 'summary'),
     ('TW420A', 'tot %1 tag',              'text 8', 'Total %1', 'full'),
     ('TW420A', 'tot %1 count rate',       'TW420 rate',   100, 'full'),
