@@ -1,28 +1,15 @@
 #include "report/report_exports.h"
 
-#include <QFileInfo>
-
 #include "core/files.h"
+#include "report/code_page.h"
 #include "report/report_layout.h"
 
 namespace quillon {
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F.
-constexpr char16_t windows_1252_high[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
+/// A character in the export's code page; one that the code page lacks cannot be written.
 char Windows_1252(QChar character) {
-    const char16_t code = character.unicode();
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<char>(code);
-    for (int index = 0; index < 32; ++index) {
-        if (windows_1252_high[index] == code && code != 0)
-            return static_cast<char>(0x80 + index);
-    }
-    return '?';
+    return To_code_page(character).value_or('?');
 }
 
 // Widths of the two columns on a sheet of A4 with margins of 2 cm, in twips.
@@ -32,7 +19,7 @@ constexpr int value_column_end = 9638;
 class RtfWriter {
 public:
     explicit RtfWriter(const QString& font_name) {
-        bytes_ = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 ";
+        bytes_ = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 ";
         Add_text(font_name);
         bytes_ += ";}}\n";
         Begin_row();
@@ -118,14 +105,21 @@ private:
     }
     void End_row() { bytes_ += "\\row\n"; }
 
+    // Every byte of the code page as itself, through an escape where RTF needs one; a character
+    // beyond the code page as Unicode.
     void Add_text(const QString& text) {
+        constexpr char16_t first_plain = 0x20;
+        constexpr char16_t last_plain = 0x7E;
         for (const QChar character : text) {
             const char16_t code = character.unicode();
+            const std::optional<char> byte = To_code_page(character);
             if (code == '\\' || code == '{' || code == '}')
                 bytes_ += '\\' + QByteArray(1, static_cast<char>(code));
-            else if (code >= 0x20 && code < 0x80)
+            else if (code >= first_plain && code <= last_plain)
                 bytes_ += static_cast<char>(code);
-            else if (code >= 0x80)
+            else if (byte)
+                bytes_ += "\\'" + QByteArray(1, *byte).toHex();
+            else
                 bytes_ += "\\u" + QByteArray::number(static_cast<qint16>(code)) + '?';
         }
     }
@@ -141,11 +135,10 @@ private:
 
 }  // namespace
 
+// A configuration's name ends in a point and three letters, so those are what give way.
 QString Change_extension(const QString& name, const QString& extension) {
-    const QString file_name = QFileInfo(name).fileName();
-    const qsizetype point = file_name.lastIndexOf('.');
-    const qsizetype kept = point > 0 ? name.size() - file_name.size() + point : name.size();
-    return name.left(kept) + '.' + extension;
+    constexpr qsizetype extension_length = 4;
+    return name.size() > extension_length ? name.chopped(extension_length) + '.' + extension : name;
 }
 
 QByteArray Report_as_text_file(const QString& text) {

@@ -5,7 +5,7 @@
 
 namespace quillon {
 
-/// `name` with `extension` in place of its own, or added if it has none.
+/// `name` with `extension` in place of its last four characters; a name of four or fewer as it is.
 QString Change_extension(const QString& name, const QString& extension);
 
 /// The report as plain Windows-1252 text: a line end is CR LF and the value column four tabs;

@@ -6,8 +6,9 @@
 namespace quillon {
 namespace {
 
+// Only blanks part words: any other character of an instrument's text is part of its word.
 bool Is_blank(QChar character) {
-    return character.isSpace();
+    return character == ' ';
 }
 
 std::optional<ReportWord> Token(QStringView word) {
@@ -178,8 +179,9 @@ std::vector<ReportWord> Report_words(const QString& text) {
             ++position;
             continue;
         }
-        qsizetype end = position;
-        while (end < text.size() && !Is_blank(text[end]))
+        // A carriage return ends a word and begins the next.
+        qsizetype end = position + 1;
+        while (end < text.size() && !Is_blank(text[end]) && text[end] != '\r')
             ++end;
         const QStringView word = QStringView(text).sliced(position, end - position);
         if (const auto token = Token(word))

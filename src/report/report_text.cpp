@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
+#include "core/numbers.h"
 #include "report/line_filters.h"
 #include "report/report_contents.h"
 #include "report/report_values.h"
@@ -62,9 +64,11 @@ private:
     void Append_line(const QString& label, const QString& value);
     void Append_digital_inputs(const QString& label);
 
-    /// The places that a row's record takes from another record on its page, where these differ
-    /// from what its dpinfo says.
-    std::optional<int> Places_from_page(const QString& name) const;
+    /// A value that a rule works out from the row's number and another record.
+    std::optional<double> Computed_value(const TemplateRow& row) const;
+    /// The power of ten by which a maths block's row is divided, by the record that holds its
+    /// places.
+    std::optional<int> Maths_divisor_places(const QString& name) const;
     /// A TW420's preset or predetermined count, which the report shows whole on one line.
     std::optional<QString> Count_from_digits(const QString& name, QString& label) const;
 
@@ -128,10 +132,8 @@ void ReportBuilder::Append_row(const TemplateRow& row) {
         return;
 
     std::optional<QString> value = values_.Value_text(row);
-    if (const auto places = Places_from_page(row.name); places && value) {
-        const auto raw = values_.Value_named(row.name);
-        value = ReportValues::Number_text(raw, {*places});
-    }
+    if (const auto computed = Computed_value(row))
+        value = ReportValues::Plain_number(*computed);
     static const QRegularExpression segment_time(R"(^segment \d+ ramp rate soak time$)");
     if (model.family == Family::controller && row.name.contains(segment_time))
         line.label = Segment_report_label(workspace_.controller_store(), row.name);
@@ -157,39 +159,48 @@ void ReportBuilder::Append_digital_inputs(const QString& label) {
                  (known ? T(digital_input_uses[uses][input]) : QString()) + line_end;
 }
 
-std::optional<int> ReportBuilder::Places_from_page(const QString& name) const {
+std::optional<double> ReportBuilder::Computed_value(const TemplateRow& row) const {
     const Model& model = workspace_.model();
-    if (model.family == Family::controller && name == "motorised valve deadband") {
+    if (model.family == Family::controller && row.name.startsWith("motorised valve deadband")) {
         const ControllerStore& store = workspace_.controller_store();
+        const double deadband = store.valve_deadband.value;
         if (store.control_output_type.Is(ControlOutputType::valve_with_feedback))
-            return 1;
+            return deadband / 10;
         if (store.control_output_type.Is(ControlOutputType::valve_without_feedback))
-            return store.input[1].engineering_dp.value;
+            return deadband / std::pow(10.0, store.input[1].engineering_dp.value);
         return std::nullopt;
     }
-    if (model.family != Family::recorder || !name.startsWith("maths "))
+    if (model.family != Family::recorder || !row.name.startsWith("maths"))
         return std::nullopt;
+    const auto places = Maths_divisor_places(row.name);
+    const auto number = values_.Number_value(row);
+    if (!places || !number)
+        return std::nullopt;
+    return *number / std::pow(10.0, *places);
+}
 
-    // A maths block keeps the places of its pressure reference, and on the TW420 those of its
-    // constants and temperature references too, in records of their own.
+std::optional<int> ReportBuilder::Maths_divisor_places(const QString& name) const {
     const RecorderStore& store = workspace_.recorder_store();
-    const int block = name.size() > 6 ? name[6].digitValue() : 0;
-    if (!RecorderStore::PerBlock<NumParam>::Has(block))
-        return std::nullopt;
-    const QString part = name.mid(8);
-    if (part == "pres ref")
-        return store.maths_mass_pres_ref_dp[block].value;
-    if (!model.Is(ModelIndex::tw420))
-        return std::nullopt;
+    const int block = name.size() > 6 && name[6].isDigit() ? name[6].digitValue() : 0;
+    // Block 0, which no row names, keeps no places.
+    const auto element = [block](const auto& records) -> std::optional<int> {
+        if (block == 0)
+            return 0;
+        return records.Has(block) ? std::optional(records[block].value) : std::nullopt;
+    };
     for (int input = 1; input <= 3; ++input) {
-        if (block <= tw420_maths_blocks &&
-            part == QString("constant %1").arg(QChar('a' + input - 1)))
-            return store.tw420_maths_input[block][input].constant_dp.value;
+        if (name.mid(8, 10) == QString("constant %1").arg(QChar('a' + input - 1))) {
+            if (block > tw420_maths_blocks)
+                return std::nullopt;
+            return block == 0 ? 0 : store.tw420_maths_input[block][input].constant_dp.value;
+        }
     }
-    if (part.startsWith("scaling const/"))
-        return store.maths_mass_scale_const_dp[block].value;
-    if (part.startsWith("temp ref/"))
-        return store.maths_mass_ref_dp[block].value;
+    if (name.mid(8, 14) == "scaling const/")
+        return element(store.maths_mass_scale_const_dp);
+    if (name.mid(8, 9) == "temp ref/")
+        return element(store.maths_mass_ref_dp);
+    if (name.mid(8) == "pres ref")
+        return element(store.maths_mass_pres_ref_dp);
     return std::nullopt;
 }
 
@@ -205,9 +216,10 @@ std::optional<QString> ReportBuilder::Count_from_digits(const QString& name, QSt
     if (!store.tot_preset_dp.Has(totaliser))
         return std::nullopt;
     label = QString("tot %1 %2").arg(totaliser).arg(count);
-    return Count_text(
-        preset ? store.tot_preset_digits[totaliser] : store.tot_predet_digits[totaliser],
-        store.tot_preset_dp[totaliser].value);
+    const QString digits =
+        Count_text(preset ? store.tot_preset_digits[totaliser] : store.tot_predet_digits[totaliser],
+                   store.tot_preset_dp[totaliser].value);
+    return ReportValues::Plain_number(Leading_number(digits));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "report/report_values.h"
 
+#include <QLocale>
+#include <cmath>
+
 #include "core/error.h"
-#include "core/numbers.h"
+#include "report/code_page.h"
 #include "report/image_values.h"
 #include "report/line_filters.h"
 #include "store/controller_places.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int most_places = 3;
 constexpr int time_average = static_cast<int>(Tw630Maths::time_average);
+constexpr int tw420_first_channel_source = 5;
 constexpr int alarm_shown_whole = 5;
 constexpr int alarm_of_input_2 = 4;
 
@@ -43,9 +47,16 @@ const RecorderStore& Recorder(const ReportValues& values) {
     return values.workspace().recorder_store();
 }
 
-/// The places of a signal that an option list selects; those of channel 1 when it selects none.
+/// The engineering places of a channel; those of channel 1 for a number that names none.
+Places Channel_places(const ReportValues& values, int channel) {
+    const auto& places = Recorder(values).engineering_decimal_places;
+    return Fixed(places[places.Has(channel) ? channel : 1].value);
+}
+
+/// The places of the channel that a source names by its number; channel 1 for any source that is
+/// not a channel, "none" included.
 Places Source_places(const ReportValues& values, const EnumParam& source) {
-    return Fixed(Range_decimal_places(Recorder(values), values.model(), source));
+    return Channel_places(values, source.value);
 }
 
 /// An option record that holds the value of a row, for the rules that take a record.
@@ -116,7 +127,8 @@ Places Mass_scale_places(const ReportValues& values, const TemplateRow& row,
 
 Places Trip_places(const ReportValues& values, const TemplateRow&, const QString& record) {
     const int input = values.Value_named(record) > alarm_of_input_2 ? 2 : 1;
-    return Fixed(values.Value_named(QString("input %1 number of decimal places").arg(input)));
+    return {values.Value_named(QString("input %1 number of decimal places").arg(input)),
+            NumberStyle::plain};
 }
 
 Places Trip_or_whole(const ReportValues& values, const TemplateRow& row, const QString& record) {
@@ -140,6 +152,16 @@ Places Alarm_source_places(const ReportValues& values, const TemplateRow& row, c
                          Recorder(values).process_alarm_source[Slot_letter_index(row.name)]);
 }
 
+// A TW420's alarm sources list the maths blocks before the channels.
+Places Tw420_alarm_source_places(const ReportValues& values, const TemplateRow& row,
+                                 const QString&) {
+    const int source = Recorder(values).process_alarm_source[Slot_letter_index(row.name)].value;
+    if (source >= tw420_first_channel_source)
+        return Channel_places(values, source - tw420_first_channel_source + 1);
+    const auto& blocks = Recorder(values).maths_eng_dp;
+    return Fixed(blocks.Has(source) ? blocks[source].value : 0);
+}
+
 // The outputs whose range follows their source. Any other row takes channel 1's places.
 Places Module_output_places(const ReportValues& values, const TemplateRow& row, const QString&) {
     const RecorderStore& store = Recorder(values);
@@ -154,14 +176,13 @@ Places Module_output_places(const ReportValues& values, const TemplateRow& row, 
             }
         }
     }
-    return Fixed(store.engineering_decimal_places[1].value);
+    return Channel_places(values, 1);
 }
 
 Places Trend_places(const ReportValues& values, const TemplateRow& row, const QString&) {
     const int trend = Designation_number(row.name);
     const auto& sources = Recorder(values).trend_source;
-    return sources.Has(trend) ? Source_places(values, sources[trend])
-                              : Fixed(Recorder(values).engineering_decimal_places[1].value);
+    return sources.Has(trend) ? Source_places(values, sources[trend]) : Channel_places(values, 1);
 }
 
 Places Constant_record_places(const ReportValues& values, const TemplateRow& row, const QString&) {
@@ -214,7 +235,7 @@ constexpr PlacesKeyword places_keywords[] = {
     {"elec630", Electrical_places},
     {"eng630", Engineering_places},
     {"trip630", Alarm_source_places},
-    {"triptw420", Alarm_source_places},
+    {"triptw420", Tw420_alarm_source_places},
     {"mod630", Module_output_places},
     {"dptrend", Trend_places},
     {"dpconst", Constant_record_places},
@@ -226,7 +247,8 @@ constexpr PlacesKeyword places_keywords[] = {
     {"dpmassref", Row_places, "maths %1 mass ref dp"},
 
     {"dpelec%1", Row_places, "elec %1 dp", 1, 3},
-    {"dpeng%1", Input_places, "eng %1 dp", 1, 3},
+    {"dpeng%1", Input_places, "eng %1 dp", 1, 2},
+    {"dpeng3", Row_places, "eng 3 dp"},
     {"mkdp%1", Row_places, "maths constant %1 dp", 1, 8},
     {"dpmb%1", Row_places, "maths block %1 eng dp", 1, 4},
     {"860aldps%1", Alarm_type_places, "alarm %1 type", 1, 8},
@@ -352,11 +374,37 @@ std::optional<QString> ReportValues::Number_value_text(const TemplateRow& row) c
     const auto raw = Raw_value(row);
     if (!raw)
         return std::nullopt;
-    if (!row.exthi.isEmpty() && *raw >= row.limits.high)
-        return workspace_.Translate_text(row.exthi);
-    if (!row.extlo.isEmpty() && row.extlo != "dummy" && *raw <= row.limits.low)
-        return workspace_.Translate_text(row.extlo);
+    if (const QString* word = Word_at_limit(row, *raw))
+        return workspace_.Translate_text(*word);
     return Number_text(*raw, Places_of(row));
+}
+
+const QString* ReportValues::Word_at_limit(const TemplateRow& row, qint64 raw) {
+    if (!row.exthi.isEmpty() && raw >= row.limits.high)
+        return &row.exthi;
+    if (!row.extlo.isEmpty() && row.extlo != "dummy" && raw <= row.limits.low)
+        return &row.extlo;
+    return nullptr;
+}
+
+std::optional<double> ReportValues::Number_value(const TemplateRow& row) const {
+    if (row.name.startsWith("frame") || row.datatype != "d")
+        return std::nullopt;
+    const auto raw = Raw_value(row);
+    if (!raw || Word_at_limit(row, *raw))
+        return std::nullopt;
+    const Places places = Places_of(row);
+    switch (places.style) {
+        case NumberStyle::fixed:
+        case NumberStyle::plain:
+            return double(*raw) / std::pow(10.0, places.count);
+        case NumberStyle::one_higher:
+            return double(*raw + 1);
+        case NumberStyle::whole:
+        case NumberStyle::two_digits:
+            break;
+    }
+    return double(*raw);
 }
 
 Places ReportValues::Places_of(const TemplateRow& row) const {
@@ -370,10 +418,20 @@ Places ReportValues::Places_of(const TemplateRow& row) const {
 
 QString ReportValues::Number_text(qint64 raw, Places places) {
     switch (places.style) {
-        case NumberStyle::fixed:
-            return Format_fixed(raw, places.count);
+        case NumberStyle::fixed: {
+            // At least one digit before the separator, which stands even without decimals.
+            const int count = std::clamp(places.count, 0, std::numeric_limits<double>::digits10);
+            const QString digits = QString::number(qAbs(raw)).rightJustified(count + 1, '0');
+            const QString text =
+                digits.chopped(count) + QLocale().decimalPoint() + digits.last(count);
+            return raw < 0 ? '-' + text : text;
+        }
         case NumberStyle::two_digits:
-            return raw >= 0 && raw < 10 ? QString("0%1").arg(raw) : QString::number(raw);
+            if (raw < 10)
+                return (raw < 0 ? "-" : "") + QString::number(qAbs(raw)).rightJustified(2, '0');
+            break;
+        case NumberStyle::plain:
+            return Plain_number(double(raw) / std::pow(10.0, places.count));
         case NumberStyle::one_higher:
             return QString::number(raw + 1);
         case NumberStyle::whole:
@@ -382,12 +440,26 @@ QString ReportValues::Number_text(qint64 raw, Places places) {
     return QString::number(raw);
 }
 
+QString ReportValues::Plain_number(double value) {
+    constexpr int significant = 15;
+    const double rounded = QString::number(value, 'g', significant).toDouble();
+    QString text =
+        QString::number(rounded == 0 ? 0.0 : rounded, 'f', QLocale::FloatingPointShortest);
+    return text.replace('.', QLocale().decimalPoint());
+}
+
+// Every byte, trailing blanks included, as the character that the exports write back as it.
 QString ReportValues::Text_value(const TemplateRow& row) const {
     if (row.modaddr < 0 || row.modaddr > image_.size() - row.numbytes)
         throw Error("Subscript out of range");
-    const QByteArray bytes = image_.sliced(row.modaddr, row.numbytes);
-    return model().family == Family::recorder ? From_instrument_text(bytes)
-                                              : QString::fromLatin1(bytes);
+    constexpr char instrument_degree = '\x81';
+    const bool shows_degrees = model().Is(ModelIndex::bx630, ModelIndex::bz630);
+    QString text;
+    text.reserve(row.numbytes);
+    for (const char byte : image_.sliced(row.modaddr, row.numbytes))
+        text +=
+            shows_degrees && byte == instrument_degree ? QChar(u'\u00b0') : From_code_page(byte);
+    return text;
 }
 
 }  // namespace quillon

@@ -9,8 +9,10 @@
 
 namespace quillon {
 
-/// How a number is shown: with its point in place, as the raw whole number, or with two digits.
-enum class NumberStyle { fixed, whole, two_digits, one_higher };
+/// How a number is shown: with exactly its places ("0." and a zero for each), as the raw whole
+/// number, with at least two digits, or scaled by its places in plain form, with as many decimals
+/// as it has ("1.5").
+enum class NumberStyle { fixed, whole, two_digits, plain, one_higher };
 
 struct Places {
     int count = 0;
@@ -39,8 +41,14 @@ public:
     /// Where a row's number has its point, by the row's dpinfo.
     Places Places_of(const TemplateRow& row) const;
 
-    /// A raw number as shown with those places.
+    /// The number that a row's value holds, where it holds one rather than a word.
+    std::optional<double> Number_value(const TemplateRow& row) const;
+
+    /// A raw number as shown with those places, with the user's decimal separator.
     static QString Number_text(qint64 raw, Places places);
+    /// A number that the report works out, in plain form: up to 15 significant digits, no
+    /// grouping, the user's decimal separator.
+    static QString Plain_number(double value);
 
 private:
     std::optional<QString> Option_text(const TemplateRow& row) const;
@@ -48,6 +56,8 @@ private:
     std::optional<QString> Number_value_text(const TemplateRow& row) const;
     QString Text_value(const TemplateRow& row) const;
     std::optional<qint64> Raw_value(const TemplateRow& row) const;
+    /// The word that a row prints at a limit instead of its number, if any.
+    static const QString* Word_at_limit(const TemplateRow& row, qint64 raw);
 
     const Workspace& workspace_;
     MemoryImage image_;

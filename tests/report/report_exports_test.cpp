@@ -5,6 +5,7 @@
 
 #include "core/error.h"
 #include "core/files.h"
+#include "report/code_page.h"
 #include "report/report_exports.h"
 #include "support/bench.h"
 
@@ -15,15 +16,15 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(ChangeExtension, ReplacesOnlyARealExtension) {
+TEST(ChangeExtension, ReplacesTheLastFourCharactersOfALongerName) {
     for (const auto& [name, changed] :
          std::vector<std::pair<QString, QString>>{{"plant.420", "plant.txt"},
                                                   {"boiler.house.bz6", "boiler.house.txt"},
-                                                  {"plant", "plant.txt"},
-                                                  {"abc", "abc.txt"},
-                                                  {"/work.d/plant", "/work.d/plant.txt"},
-                                                  {".hidden", ".hidden.txt"},
-                                                  {"", ".txt"}}) {
+                                                  {"newconf", "new.txt"},
+                                                  {"plant", "p.txt"},
+                                                  {"abcd", "abcd"},
+                                                  {"abc", "abc"},
+                                                  {"", ""}}) {
         EXPECT_EQ(Change_extension(name, "txt"), changed) << name.toStdString();
     }
 }
@@ -38,15 +39,32 @@ TEST(TextExport, KeepsTheBlanksWritesTabsAndLineEndsAndEveryOtherHash) {
               "C \x80 \x97 \xe9 ?");
 }
 
+TEST(Exports, WriteEveryByteOfAnInstrumentTextBackAsItself) {
+    for (int code = 0; code < 256; ++code) {
+        const char byte = static_cast<char>(code);
+        if (byte == '#')
+            continue;  // the report doubles it
+        const QString text(From_code_page(byte));
+        EXPECT_EQ(Report_as_text_file(text), QByteArray(1, byte)) << code;
+        if (code >= 0x80 || code < 0x20) {
+            const QByteArray escaped = "\\'" + QByteArray(1, byte).toHex();
+            EXPECT_THAT(
+                Report_as_word_document(" #s Tag #t " + text + " #n ", "Sans").toStdString(),
+                HasSubstr(escaped.toStdString()))
+                << code;
+        }
+    }
+}
+
 TEST(WordExport, MakesATableOfNamesAndValuesWithItsTextEscaped) {
     const QByteArray document = Report_as_word_document(
-        " #s  #h Boiler ##2  #n #n  #s Tag #t {A\\1} \u00e9\u20ac #n ", "Caf\u00e9 Sans");
-    EXPECT_TRUE(document.startsWith("{\\rtf1\\ansi"));
+        " #s  #h Boiler ##2  #n #n  #s Tag #t {A\\1} \u00e9\u20ac\u4e00 #n ", "Caf\u00e9 Sans");
+    EXPECT_TRUE(document.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
     EXPECT_THAT(
         document.toStdString(),
-        AllOf(HasSubstr("{\\fonttbl{\\f0 Caf\\u233? Sans;}}"),
+        AllOf(HasSubstr("{\\fonttbl{\\f0 Caf\\'e9 Sans;}}"),
               HasSubstr("{\\f0\\fs28\\b\\ul Boiler #2 }"), HasSubstr("{\\f0\\fs20 Tag }\\cell"),
-              HasSubstr("{\\f0\\fs20 \\{A\\\\1\\} \\u233?\\u8364? }\\cell\n\\row"),
+              HasSubstr("{\\f0\\fs20 \\{A\\\\1\\} \\'e9\\'80\\u19968? }\\cell\n\\row"),
               Not(HasSubstr("##"))));
     EXPECT_EQ(document.count("\\row"), 3);  // the title, the blank line after it, the tag
     EXPECT_EQ(document.count("\\cell\n"), 6);

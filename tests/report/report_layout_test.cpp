@@ -55,7 +55,10 @@ TEST(ReportWords, TokensAreWholeWordsAndADoubledHashIsOneHash) {
                             text("#2"), ReportWord{Kind::new_line}, ReportWord{Kind::new_line},
                             ReportWord{Kind::style, {}, ReportStyle::line}, text("a#n"), text("#x"),
                             text("#"), text("#n"), text("#tt"), ReportWord{Kind::value_column}));
-    EXPECT_THAT(Report_words("  \r\n "), testing::IsEmpty());
+    // Only blanks part words; a carriage return also begins one.
+    EXPECT_THAT(Report_words("  a\tb\r\nc \u00a0 "),
+                ElementsAre(text("a\tb"), text("\r\nc"), text("\u00a0")));
+    EXPECT_THAT(Report_words("   "), testing::IsEmpty());
 }
 
 TEST(ReportLayout, NamesStartAtTheLeftMarginAndValuesAtTheMiddleOfTheSheet) {

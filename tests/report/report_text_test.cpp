@@ -37,7 +37,8 @@ TEST(ReportText, KeepsEveryHashOfTheConfigurationLiteral) {
     const std::string text = report.Text();
     EXPECT_THAT(text, HasSubstr(" #s  #h Boiler ##2  #n #n "));
     EXPECT_THAT(text, HasSubstr(" #n #s Check ##n first #n then ##t #n "));
-    EXPECT_THAT(text, HasSubstr(Report::Line("A1 channel tag", "Pump ##h")));
+    EXPECT_THAT(text,
+                HasSubstr(Report::Line("A1 channel tag", QString("Pump ##h").leftJustified(21))));
 
     // Every other "#" begins a token.
     const QString unescaped = QString::fromStdString(text).replace("##", "");
@@ -104,10 +105,14 @@ TEST(ReportText, ShowsATw420CountWholeAsItsPageDoes) {
     const std::string text = report.Text();
     EXPECT_THAT(text, HasSubstr(Report::Line("tot 2 preset", "123.45678")));
     EXPECT_THAT(text, HasSubstr(Report::Line("tot 2 predet", "876.54321")));
+    store.tot_preset_digits[2][1].value = 0;  // a leading zero is no digit of the number
+    store.tot_preset_digits[2][2].value = 0;
+    EXPECT_THAT(report.Text(), HasSubstr(Report::Line("tot 2 preset", "3.45678")));
     EXPECT_THAT(text, Not(HasSubstr("tot 2 preset ten millions")));
 }
 
-TEST(ReportText, ShowsAValueSetInARecordAsItsPageDoes) {
+// A value that a rule divides, or reads from a count, is a number in plain form.
+TEST(ReportText, WritesTheNumbersThatItsRulesWorkOutInPlainForm) {
     Report q420("Q420");
     q420.Value("number of decimal places") = 1;
     q420.Value("fixed setpoint 1") = 1234;
@@ -122,6 +127,8 @@ TEST(ReportText, ShowsAValueSetInARecordAsItsPageDoes) {
     flow.maths_pres_ref[2].value = 1013;
     flow.maths_mass_pres_ref_dp[2].value = 1;
     EXPECT_THAT(bz630.Text(), HasSubstr(Report::Line("maths 2 pres ref", "101.3")));
+    flow.maths_pres_ref[2].value = 1010;
+    EXPECT_THAT(bz630.Text(), HasSubstr(Report::Line("maths 2 pres ref", "101")));
 
     Report tw420("TW420A");
     RecorderStore& store = tw420.workspace.recorder_store();
@@ -129,14 +136,29 @@ TEST(ReportText, ShowsAValueSetInARecordAsItsPageDoes) {
     store.tw420_maths_input[1][1].type.Set(MathsInputType::constant);
     store.tw420_maths_input[1][1].constant.value = 1250;
     store.tw420_maths_input[1][1].constant_dp.value = 2;
-    EXPECT_THAT(tw420.Text(), HasSubstr(Report::Line("maths 1 constant a", "12.50")));
+    EXPECT_THAT(tw420.Text(), HasSubstr(Report::Line("maths 1 constant a", "12.5")));
+    store.maths_function[2].Set(Tw420Maths::mass_flow_linear);
+    store.maths_mass_scale_const[2].value = 300;
+    store.maths_mass_scale_const_dp[2].value = 2;
+    store.maths_mass_ref[2].value = 2105;
+    store.maths_mass_ref_dp[2].value = 1;
+    EXPECT_THAT(tw420.Text(), HasSubstr(Report::Line("Maths 2 scaling const", "3")));
+    EXPECT_THAT(tw420.Text(), HasSubstr(Report::Line("Maths 2 ref temp", "210.5")));
 
     Report q860("Q860");
     ControllerStore& controller = q860.workspace.controller_store();
     controller.control_output_type.Set(ControlOutputType::valve_without_feedback);
     controller.input[1].engineering_dp.value = 2;
     controller.valve_deadband.value = 150;
-    EXPECT_THAT(q860.Text(), HasSubstr(Report::Line("motorised valve deadband", "1.50")));
+    EXPECT_THAT(q860.Text(), HasSubstr(Report::Line("motorised valve deadband", "1.5")));
+    controller.control_output_type.Set(ControlOutputType::valve_with_feedback);
+    EXPECT_THAT(q860.Text(), HasSubstr(Report::Line("motorised valve deadband", "15")));
+
+    Report to420("TO420");
+    to420.Value("alarm 1 type") = 1;
+    to420.Value("input 1 number of decimal places") = 2;
+    to420.Value("alarm 1 trip value") = 150;
+    EXPECT_THAT(to420.Text(), HasSubstr(Report::Line("alarm 1 trip value", "1.5")));
 }
 
 TEST(ReportText, CaptionsAProfileSegmentByWhatItHolds) {

@@ -1,7 +1,9 @@
 // Reading values and their decimal places out of the memory image.
 
-#include "report/report_values.h"
+#include <QLocale>
+
 #include "report/image_values.h"
+#include "report/report_values.h"
 #include "store/recorder_codes.h"
 #include "support/bench.h"
 
@@ -62,6 +64,20 @@ TEST(NameReaders, TakeTheItemNumberFromItsPlaceInTheName) {
         EXPECT_EQ(c.reader(c.name), c.number) << c.name;
 }
 
+/// Sets the user's regional settings for as long as it lives.
+class RegionalSettings {
+public:
+    explicit RegionalSettings(QLocale::Language language) {
+        QLocale::setDefault(QLocale(language));
+    }
+    ~RegionalSettings() { QLocale::setDefault(before_); }
+    RegionalSettings(const RegionalSettings&) = delete;
+    RegionalSettings& operator=(const RegionalSettings&) = delete;
+
+private:
+    QLocale before_;
+};
+
 TEST(NumberText, PutsThePointWhereThePlacesSay) {
     using enum NumberStyle;
     const struct {
@@ -69,13 +85,28 @@ TEST(NumberText, PutsThePointWhereThePlacesSay) {
         Places places;
         const char* text;
     } cases[] = {
-        {1234, {2, fixed}, "12.34"}, {-5, {2, fixed}, "-0.05"},
-        {42, {0, fixed}, "42."},     {7, {0, two_digits}, "07"},
-        {45, {0, two_digits}, "45"}, {1250, {0, whole}, "1250"},
-        {5, {0, one_higher}, "6"},   {4294967295, {0, whole}, "4294967295"},
+        {1234, {2, fixed}, "12.34"},   {-5, {2, fixed}, "-0.05"},
+        {42, {0, fixed}, "42."},       {123456, {5, fixed}, "1.23456"},
+        {7, {0, two_digits}, "07"},    {45, {0, two_digits}, "45"},
+        {-5, {0, two_digits}, "-05"},  {1250, {0, whole}, "1250"},
+        {150, {2, plain}, "1.5"},      {300, {2, plain}, "3"},
+        {-1234, {3, plain}, "-1.234"}, {42, {0, plain}, "42"},
+        {5, {0, one_higher}, "6"},     {4294967295, {0, whole}, "4294967295"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReportValues::Number_text(c.raw, c.places), c.text) << c.raw;
+}
+
+TEST(NumberText, WritesTheUsersDecimalSeparatorWithoutGrouping) {
+    const RegionalSettings german(QLocale::German);
+    using enum NumberStyle;
+    EXPECT_EQ(ReportValues::Number_text(1234567, {2, fixed}), "12345,67");
+    EXPECT_EQ(ReportValues::Number_text(42, {0, fixed}), "42,");
+    EXPECT_EQ(ReportValues::Number_text(150, {2, plain}), "1,5");
+    EXPECT_EQ(ReportValues::Number_text(1234567, {0, whole}), "1234567");
+    EXPECT_EQ(ReportValues::Plain_number(1234567.25), "1234567,25");
+    EXPECT_EQ(ReportValues::Plain_number(0.1 + 0.2), "0,3");
+    EXPECT_EQ(ReportValues::Plain_number(1e-7), "0,0000001");
 }
 
 class ReportValuesOf : public testing::Test {
@@ -120,12 +151,17 @@ TEST_F(ReportValuesOf, DecimalPlacesComeFromTheRecordsThatTheDpinfoNames) {
     EXPECT_EQ(Places_of(bz630, "B3 electrical range high", "elec630"), 3);
     store.process_alarm_source[9].value = 4;  // paJ
     EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 2);
+    // A source that is not a channel, "none" and the maths blocks included, is taken as channel 1.
     store.process_alarm_source[9].value = 26;  // maths block 2
-    EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 3);
+    EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 1);
     store.process_alarm_source[9].value = 0;
     EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 1);
     store.trend_source[12].value = 26;
-    EXPECT_EQ(Places_of(bz630, "trend 12 range high", "dptrend"), 3);
+    EXPECT_EQ(Places_of(bz630, "trend 12 range high", "dptrend"), 1);
+    store.trend_source[12].value = 4;
+    EXPECT_EQ(Places_of(bz630, "trend 12 range high", "dptrend"), 2);
+    EXPECT_EQ(Places_of(bz630, "A1 filter time", "dpmaths"), 1);  // block 1 for a name of none
+    EXPECT_EQ(Places_of(bz630, "maths 2 eng high", "dpmaths"), 3);
     EXPECT_EQ(Places_of(bz630, "maths constant 20", "dpconst"), 2);
     store.Module_at('f').analog_output[2].source.value = 4;
     EXPECT_EQ(Places_of(bz630, "module f analog o/p eng low 2", "mod630"), 2);
@@ -137,6 +173,47 @@ TEST_F(ReportValuesOf, DecimalPlacesComeFromTheRecordsThatTheDpinfoNames) {
     tw.process_alarm_source[3].value = 2;  // maths block 2 comes before the channels
     tw.maths_eng_dp[2].value = 2;
     EXPECT_EQ(Places_of(tw420, "paC trip", "triptw420"), 2);
+    tw.process_alarm_source[3].value = 0;
+    EXPECT_EQ(Places_of(tw420, "paC trip", "triptw420"), 0);
+    tw.engineering_decimal_places[3].value = 3;
+    tw.process_alarm_source[3].value = 7;  // channel 3
+    EXPECT_EQ(Places_of(tw420, "paC trip", "triptw420"), 3);
+}
+
+TEST_F(ReportValuesOf, EachKeywordTakesItsPlacesAndFormAsItsRuleSays) {
+    using enum NumberStyle;
+    Bench to420("TO420");
+    to420.Value("alarm 1 type") = 2;
+    to420.Value("input 1 number of decimal places") = 2;
+    Bench q420("Q420");
+    q420.Value("number of decimal places") = 2;
+    const struct {
+        Bench& bench;
+        const char* dpinfo;
+        Places places;
+    } cases[] = {
+        {q420, "", {0, whole}},
+        {q420, "no such keyword", {0, whole}},
+        {q420, "time", {0, two_digits}},
+        {q420, "zero", {0, whole}},
+        {q420, "one", {1, fixed}},
+        {q420, "two", {2, fixed}},
+        {q420, "three", {3, fixed}},
+        {q420, "dpeng", {2, fixed}},
+        {q420, "dpelec", {2, fixed}},
+        {q420, "dptrip", {2, fixed}},
+        {q420, "dpengpo", {3, fixed}},
+        {q420, "dptot", {0, whole}},  // no "Totalizer decimal place"
+        {to420, "dptrip1", {2, plain}},
+        {to420, "dpeng3", {0, fixed}},  // "eng 3 dp", which the TO420 lacks
+    };
+    for (const auto& c : cases) {
+        const Places places =
+            ReportValues(c.bench.workspace, c.bench.workspace.Make_image())
+                .Places_of({.name = "alarm 1 trip value", .datatype = "d", .dpinfo = c.dpinfo});
+        EXPECT_EQ(places.count, c.places.count) << c.dpinfo;
+        EXPECT_EQ(places.style, c.places.style) << c.dpinfo;
+    }
 }
 
 TEST_F(ReportValuesOf, NumbersShowTheirSpecialWordsAtTheirLimits) {
@@ -179,20 +256,23 @@ TEST_F(ReportValuesOf, OptionsTextsAndFramesReadTheirBytesAsTheInstrumentHoldsTh
     EXPECT_FALSE(state.isEmpty());
     EXPECT_THAT(Text_of(bz630, "frame 11 sc1 2"), Optional(state));
 
+    // Every byte of a text, trailing blanks too; the BX630's and BZ630's 129 is the degree sign.
     store.channel_tag[1].text =
         "Oven \x81"
         "C";
-    EXPECT_THAT(Text_of(bz630, "A1 channel tag"), Optional(QString("Oven °C")));
+    EXPECT_THAT(Text_of(bz630, "A1 channel tag"), Optional(QString("Oven °C").leftJustified(20)));
 
     Bench tw420("TW420A");
     RecorderStore& tw = tw420.workspace.recorder_store();
     tw.frame_tp[1][2].Set(Tw420Frame::totaliser);
     tw.frame_analog_source[1][2].value = tw.frame_analog_source[1][2].limlo + 3;
     EXPECT_THAT(Text_of(tw420, "frame 2 analog source 1"), Optional(QString("Totalizer T4")));
-    tw.channel_tag[1].text =
-        "\x81"
-        "F";
-    EXPECT_THAT(Text_of(tw420, "A1 channel tag"), Optional(QString("°F")));
+    tw.channel_tag[1].text = QByteArray(
+        "\x81\x00\x9d"
+        "F",
+        4);
+    EXPECT_THAT(Text_of(tw420, "A1 channel tag"),
+                Optional(QString::fromUtf16(u"\u0081\u0000\u009dF", 4).leftJustified(20)));
 }
 
 TEST_F(ReportValuesOf, AValueOutsideTheImageIsNone) {
