@@ -93,7 +93,6 @@ void Choose_font(MainWindow& window) {
 
 void Add_report_commands(MainWindow& window) {
     QMenu& menu = window.Add_menu("&Report");
-    const bool may_edit = window.workspace().full_access();
 
     window.Add_command(menu, {"mnurep", "Print &report", Icon::print, QKeySequence::Print}, [&] {
         Workspace& workspace = window.workspace();
@@ -104,8 +103,7 @@ void Add_report_commands(MainWindow& window) {
     window.Add_command(menu, {"mnusetup", "&Page setup"}, [&] {
         Show_report_window(window, new PageSetupWindow(window.workspace(), &window));
     });
-    window.Add_command(menu, {"mnufont", "&Font"}, [&] { Choose_font(window); })
-        .setEnabled(may_edit);
+    window.Add_command(menu, {"mnufont", "&Font"}, [&] { Choose_font(window); });
     menu.addSeparator();
     window.Add_command(menu, {"mnucon", "&Report contents", Icon::contents},
                        [&] { Open_contents(window); });

@@ -121,30 +121,47 @@ TEST(PageSetup, BarsSpanASixteenthToAQuarterOfTheSheet) {
     }
 }
 
-TEST(PageSetup, AMarginOutsideItsRangeStaysStoredWithItsBarAtTheNearerEnd) {
+TEST(PageSetup, AMarginOutsideItsRangeTakesTheNearerEndOfItsBarSilently) {
     WindowBench bench("Q420");
     Trailer& trailer = bench.workspace.configuration().trailer();
-    trailer.margin_vertical = 0;
-    trailer.margin_horizontal = 9000;
-    bench.Trigger("mnusetup");
-    const User setup(*bench.window.findChild<QDialog*>("Form14"));
-    auto& horizontal = setup.Find<QScrollBar>("HScroll1");
-    auto& vertical = setup.Find<QScrollBar>("HScroll2");
-
     const PageGeometry sheet = Page_geometry(QPrinter(QPrinter::HighResolution), trailer);
     const MarginRange across = Margin_range(sheet.width);
-    EXPECT_EQ(horizontal.value(), across.limits.low);
-    EXPECT_EQ(vertical.value(), Margin_range(sheet.height).limits.high);
-    EXPECT_EQ(setup.Text("Text1"), "0.00%");
-    EXPECT_EQ(trailer.margin_vertical, 0);
-    EXPECT_EQ(trailer.margin_horizontal, 9000);
+    const MarginRange down = Margin_range(sheet.height);
+    const auto percent = [](int margin, int length) {
+        return QString::number(100.0 * margin / length, 'f', 2) + '%';
+    };
+    const struct {
+        int vertical, horizontal;  // as stored
+        int left, top;             // as the window opens on them
+    } cases[] = {
+        {0, 720, across.limits.low, down.limits.low},  // a file's 0, and the standard 720
+        {9000, 9000, across.limits.high, down.limits.high},
+        {across.limits.low + 1, down.limits.high - 1, across.limits.low + 1, down.limits.high - 1},
+    };
+    for (const auto& c : cases) {
+        trailer.margin_vertical = c.vertical;
+        trailer.margin_horizontal = c.horizontal;
+        bench.workspace.Set_changes_made(false);
+        bench.Trigger("mnusetup");
+        auto* window = bench.window.findChild<QDialog*>("Form14");
+        ASSERT_TRUE(window);
+        const User setup(*window);
+        EXPECT_EQ(trailer.margin_vertical, c.left) << c.vertical;
+        EXPECT_EQ(trailer.margin_horizontal, c.top) << c.horizontal;
+        EXPECT_EQ(setup.Find<QScrollBar>("HScroll1").value(), c.left);
+        EXPECT_EQ(setup.Find<QScrollBar>("HScroll2").value(), c.top);
+        EXPECT_EQ(setup.Text("Text1"), percent(c.left, sheet.width));
+        EXPECT_EQ(setup.Text("Text2"), percent(c.top, sheet.height));
+        EXPECT_FALSE(bench.workspace.changes_made());
+        EXPECT_FALSE(bench.window.findChild<QMessageBox*>());
 
-    horizontal.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(trailer.margin_vertical, across.limits.low + across.page_step);
-    EXPECT_EQ(setup.Text("Text1"),
-              QString::number(100.0 * trailer.margin_vertical / sheet.width, 'f', 2) + '%');
-    EXPECT_EQ(trailer.margin_horizontal, 9000);
-    EXPECT_FALSE(bench.workspace.changes_made());
+        // The bar moves from there, and stores as it moves.
+        setup.Find<QScrollBar>("HScroll1").triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(trailer.margin_vertical, std::min(c.left + 1, across.limits.high));
+        EXPECT_FALSE(bench.workspace.changes_made());
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(ReportContents, ShowsTheGroupsThatTheOptionBoardAllows) {
@@ -253,20 +270,28 @@ TEST(ReportFontCommand, StoresTheChosenFontAndCancelKeepsIt) {
     EXPECT_EQ(font.size, 13);
 }
 
-TEST(ReportWindows, ReadOnlyMayPreviewAndPrintButChangesNoSetting) {
+// The report's windows open after the pages, so read-only mode leaves them as they are.
+TEST(ReportWindows, ReadOnlyChoosesTheReportsContentsMarginsAndFontToo) {
     WindowBench bench("Q420", Access::read_only);
-    const QByteArray before = bench.File_bytes();
-    EXPECT_FALSE(bench.window.findChild<QAction*>("mnufont")->isEnabled());
+    EXPECT_TRUE(bench.window.findChild<QAction*>("mnufont")->isEnabled());
 
     bench.Trigger("mnusetup");
-    EXPECT_FALSE(User(*bench.window.findChild<QDialog*>("Form14")).Is_enabled("HScroll1"));
+    auto* setup = bench.window.findChild<QDialog*>("Form14");
+    EXPECT_TRUE(User(*setup).Is_enabled("HScroll1"));
+    EXPECT_TRUE(User(*setup).Is_enabled("HScroll2"));
+    setup->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Trailer& trailer = bench.workspace.configuration().trailer();
+    trailer.report_summary_only = true;
     bench.Trigger("mnucon");
     const User contents(*bench.window.findChild<QDialog*>("Form13"));
-    EXPECT_FALSE(contents.Is_enabled("Option3D1(1)"));
     EXPECT_FALSE(contents.Is_enabled("Check3D1(0)"));
+    contents.Click("Option3D1(1)");
+    EXPECT_TRUE(contents.Is_enabled("Check3D1(0)"));
     contents.Click("Command3D3");
+    EXPECT_FALSE(trailer.report_summary_only);
     EXPECT_TRUE(bench.window.findChild<PreviewWindow*>("Form14"));
-    EXPECT_EQ(bench.File_bytes(), before);
 }
 
 TEST(ReportWindows, PrintPreviewAndContentsAreOnTheToolbar) {

@@ -31,7 +31,6 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(workspace.Translate_text("Report contents"));
     const Trailer& trailer = workspace.configuration().trailer();
-    const bool editable = workspace.full_access();
 
     auto* kind = new QGroupBox;
     kind->setObjectName("Frame3D1");
@@ -67,9 +66,6 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
         groups_ << box;
     }
 
-    for (QAbstractButton* button :
-         std::initializer_list<QAbstractButton*>{summary_, custom, title_, comments_})
-        button->setEnabled(editable);
     connect(summary_, &QRadioButton::toggled, this, &ContentsDialog::Follow_summary);
     Follow_summary();
 
@@ -104,12 +100,10 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
 void ContentsDialog::Follow_summary() {
     // The ticks stay, for a return to a custom report.
     for (QCheckBox* box : groups_)
-        box->setEnabled(workspace_.full_access() && !summary_->isChecked());
+        box->setEnabled(!summary_->isChecked());
 }
 
 void ContentsDialog::Store() {
-    if (!workspace_.full_access())
-        return;
     Trailer& trailer = workspace_.configuration().trailer();
     Trailer chosen = trailer;
     if (chosen.group_include.size() < groups_.size())

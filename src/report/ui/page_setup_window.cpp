@@ -59,11 +59,12 @@ PageSetupWindow::PageSetupWindow(Workspace& workspace, QWidget* parent)
         auto* bar = new QScrollBar(Qt::Horizontal);
         bar->setObjectName(bar_name);
         bar->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
-        bar->setEnabled(workspace.full_access());
 
+        // A stored margin outside the bar's range takes its nearer end, so that what the bar and
+        // the box show is what is stored. It is no change to the configuration.
         const MarginRange range = Margin_range(length);
+        margin = std::clamp(margin, range.limits.low, range.limits.high);
         {
-            // A stored margin outside the range stays stored: only the bar goes to its end.
             const QSignalBlocker quiet(bar);
             bar->setRange(range.limits.low, range.limits.high);
             bar->setPageStep(range.page_step);
