@@ -344,8 +344,6 @@ std::optional<QString> ReportValues::Frame_text(const TemplateRow& row) const {
     if (model().Is(ModelIndex::tw420)) {
         if (frame.item == "analog source" && type.Is(Tw420Frame::totaliser))
             return Totaliser_name(*source, first_code);
-        if (frame.item == "lower line type" && type.Is(Tw420Frame::pen_values))
-            return workspace_.Translate_text(*source == first_code ? "Pens 1-3" : "Pens 4-6");
         return Option_text(row);
     }
     if (frame.item == "sc1" && type.Is(Tw630Frame::totaliser)) {
