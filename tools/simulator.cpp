@@ -23,6 +23,10 @@ const QMap<QString, Fault> faults{
     {"short-reply", Fault::short_reply},
     {"reply-in-pieces", Fault::reply_in_pieces},
     {"block-refused", Fault::block_refused},
+    {"other-slave", Fault::other_slave},
+    {"other-function", Fault::other_function},
+    {"reply-held-back", Fault::reply_held_back},
+    {"echo", Fault::echo},
 };
 
 MemoryImage Standard_image(const Model& model, const Folders& folders) {

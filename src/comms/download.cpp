@@ -20,7 +20,8 @@ bool Is_passed_over(const Model& model, int address) {
 
 void Write_bytes(const Transfer& transfer, const MemoryImage& image) {
     Instrument& instrument = transfer.instrument;
-    instrument.Read_coil(Coil::byte_transfer);
+    // A byte write's reply is its request, which a line that echoes would give back too.
+    instrument.Read_coil_of_an_instrument(Coil::byte_transfer);
 
     FailureCounts failures;
     For_each_byte_address(instrument.model().bounds, transfer.progress, [&](int address) {

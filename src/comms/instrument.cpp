@@ -9,6 +9,7 @@ using namespace std::chrono_literals;
 using enum FunctionCode;
 
 constexpr auto reply_time_out = 3000ms;
+constexpr auto quiet_before_retry = 100ms;
 constexpr auto pause_after_opening = 100ms;
 constexpr auto pause_after_coil_read = 200ms;
 constexpr auto pause_after_announcing = 500ms;
@@ -18,6 +19,10 @@ constexpr int coil_reply_size = 6;
 constexpr int register_reply_size = 7;
 constexpr int echo_size = 8;
 constexpr int byte_reply_size = 7;
+
+QByteArray Coil_read_request(Coil coil) {
+    return Request_frame(read_coil, qToUnderlying(coil), Word_bytes(1));
+}
 
 QByteArray Write_byte_request(int address, quint8 byte) {
     return Request_frame(write_byte, address, QByteArray(1, static_cast<char>(byte)));
@@ -31,9 +36,14 @@ void Instrument::Open_comm_port() {
 }
 
 Answer<bool> Instrument::Read_coil(Coil coil) {
-    const Reply reply = Command(Request_frame(read_coil, qToUnderlying(coil), Word_bytes(1)),
-                                coil_reply_size, pause_after_coil_read);
+    const Reply reply = Command(Coil_read_request(coil), coil_reply_size, pause_after_coil_read);
     return {reply.status, reply.ok() && reply.value[3] != '\0'};
+}
+
+void Instrument::Read_coil_of_an_instrument(Coil coil) {
+    const QByteArray request = Coil_read_request(coil);
+    if (Command(request, coil_reply_size, pause_after_coil_read).value == request)
+        throw TransferError(ReplyStatus::missing);
 }
 
 Answer<bool> Instrument::Write_coil_on_off(Coil coil, bool on) {
@@ -82,7 +92,7 @@ void Instrument::Write_end_mark() {
 
 Answer<QByteArray> Instrument::Request_block(AddressRange range) {
     const Reply reply = Exchange(Request_frame(read_block, range.first, Word_bytes(range.size())),
-                                 range.size() + crc_size);
+                                 range.size() + crc_size, Framing::block_data);
     return {reply.status, reply.value.left(range.size())};
 }
 
@@ -93,17 +103,26 @@ void Instrument::Send_block(int first_address, const QByteArray& data) {
     link_.Send_to_port(Append_crc16(data));
 }
 
-Instrument::Reply Instrument::Exchange(const QByteArray& request, int reply_size) {
+// What waits before a request cannot be its reply: it is discarded.
+Instrument::Reply Instrument::Exchange(const QByteArray& request, int reply_size, Framing framing) {
+    link_.Discard_input();
     link_.Send_to_port(request);
-    return Receive_reply(reply_size);
+    return Receive_reply(request, reply_size, framing);
 }
 
-Instrument::Reply Instrument::Receive_reply(int expected) {
+// A reply with more bytes behind it may be one that came late, and a reply from another slave or
+// for another function is not the answer: neither is trusted.
+Instrument::Reply Instrument::Receive_reply(const QByteArray& request, int expected,
+                                            Framing framing) {
     clock_.Wait_until([&] { return link_.Bytes_waiting() >= expected; }, reply_time_out);
-    const QByteArray reply = link_.Read_waiting().left(expected);
-    if (reply.size() < expected)
-        return {reply.isEmpty() ? ReplyStatus::missing : ReplyStatus::incomplete};
-    return {Reply_crc_ok(reply) ? ReplyStatus::good : ReplyStatus::corrupted, reply};
+    const QByteArray received = link_.Read_waiting();
+    if (received.size() < expected)
+        return {received.isEmpty() ? ReplyStatus::missing : ReplyStatus::incomplete, received};
+
+    const bool answers_request =
+        framing == Framing::block_data || received.first(2) == request.first(2);
+    const bool good = received.size() == expected && answers_request && Reply_crc_ok(received);
+    return {good ? ReplyStatus::good : ReplyStatus::corrupted, received};
 }
 
 // The pause follows every exchange but the one that gives up.
@@ -117,7 +136,18 @@ Instrument::Reply Instrument::Repeat_exchange(const QByteArray& request, int rep
             clock_.Wait_milliseconds(pause);
         if (reply.ok())
             return reply;
+        Let_the_line_fall_quiet();
     }
+}
+
+// What is still on its way for a failed exchange must not answer the retry. A line that never
+// falls quiet is given up on after a reply's time-out: the retry then fails as well, and counts.
+void Instrument::Let_the_line_fall_quiet() {
+    const Milliseconds latest = clock_.Now() + reply_time_out;
+    do {
+        link_.Discard_input();
+        clock_.Wait_until([this] { return link_.Bytes_waiting() > 0; }, quiet_before_retry);
+    } while (link_.Bytes_waiting() > 0 && clock_.Now() < latest);
 }
 
 Instrument::Reply Instrument::Command(const QByteArray& request, int reply_size,
@@ -128,9 +158,7 @@ Instrument::Reply Instrument::Command(const QByteArray& request, int reply_size,
 }
 
 QByteArray Instrument::Byte_command(const QByteArray& request, FailureCounts& failures) {
-    const Reply reply = Repeat_exchange(request, byte_reply_size, failures);
-    link_.Discard_input();
-    return reply.Value_or_throw();
+    return Repeat_exchange(request, byte_reply_size, failures).Value_or_throw();
 }
 
 }  // namespace quillon

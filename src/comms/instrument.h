@@ -62,6 +62,10 @@ public:
 
     // These open the port and leave it open.
     Answer<bool> Read_coil(Coil coil);
+    /// A coil read whose outcome does not matter. Its reply differs from its request, so a line
+    /// that gives back the request itself has no instrument on it, only a loop-back plug or an
+    /// adapter that echoes: that throws.
+    void Read_coil_of_an_instrument(Coil coil);
     /// Gives the state that the instrument echoes.
     Answer<bool> Write_coil_on_off(Coil coil, bool on);
     /// Reads a coil twice, as an instrument expects before it is asked for its memory.
@@ -83,12 +87,16 @@ public:
     void Send_block(int first_address, const QByteArray& data);
 
 private:
+    /// A reply's bytes when it is good; otherwise whatever arrived.
     using Reply = Answer<QByteArray>;
+    /// Block data carry neither the address nor the function of their request.
+    enum class Framing { framed, block_data };
 
-    Reply Exchange(const QByteArray& request, int reply_size);
-    Reply Receive_reply(int expected);
+    Reply Exchange(const QByteArray& request, int reply_size, Framing framing = Framing::framed);
+    Reply Receive_reply(const QByteArray& request, int expected, Framing framing);
     Reply Repeat_exchange(const QByteArray& request, int reply_size, FailureCounts& failures,
                           Milliseconds pause = {});
+    void Let_the_line_fall_quiet();
     Reply Command(const QByteArray& request, int reply_size, Milliseconds pause = {});
     QByteArray Byte_command(const QByteArray& request, FailureCounts& failures);
 

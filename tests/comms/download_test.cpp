@@ -45,6 +45,32 @@ TEST(Download, ToASilentRecorderStopsAtTheFirstAddressAndStillClearsCoil4000) {
                   QStringList(3, "01 42 00 02 2a") + QStringList(3, "01 05 0f a0 00 00"));
 }
 
+TEST(Download, ByteByByteStopsBeforeAnyWriteWhenTheLineEchoes) {
+    const QList<Fault> three_echoes(3, echo);
+    const struct {
+        const char* designation;
+        QList<Fault> coil_replies;
+        QStringList warnings;
+    } cases[] = {
+        {"Q420", three_echoes, {no_response}},
+        {"BX630", three_echoes, {no_response}},
+        {"Q420", {echo, none}, {}},
+        {"Q420", {silence, silence, silence}, {}},
+        {"Q420", {bad_crc, other_slave, short_reply, bad_crc}, {}},
+    };
+    for (const auto& [designation, coil_replies, warnings] : cases) {
+        Rig rig(designation);
+        const bool told_of_transfer = Is_multi_channel(rig.model);
+        rig.Inject(told_of_transfer ? 1 : 0, coil_replies);
+        Download_image(rig.transfer, rig.Image(1));
+        EXPECT_EQ(rig.view.warnings, warnings) << designation;
+        EXPECT_EQ(rig.line.log.filter("01 42").isEmpty(), !warnings.isEmpty()) << designation;
+        if (told_of_transfer) {
+            EXPECT_FALSE(rig.line.device.coils[4000]);
+        }
+    }
+}
+
 TEST(Download, DoesNotExamineTheLastWrite) {
     Rig rig("Q630");
     rig.Fail_from(1 + 342, silence);

@@ -10,7 +10,8 @@ namespace {
 struct FaultCase {
     const char* name;
     Fault fault;
-    QString message;  ///< Empty if the fault never fails a read.
+    QString message;           ///< Empty if the fault never fails a read.
+    bool spares_block_data{};  ///< Block data name no slave and no function.
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* stream) {
@@ -61,6 +62,9 @@ TEST_P(EachFault, Q420UploadLoadsEverythingOrNothing) {
 }
 
 TEST_P(EachFault, BlockUploadGivesTheRightBytesOrAMessage) {
+    if (GetParam().fault == Fault::reply_held_back)
+        GTEST_SKIP() << "A reply held back spoils whichever block read it comes ahead of.";
+
     const std::map<const char*, QList<int>> block_reads{
         {"Q860", {2}}, {"Q730", {2, 5}}, {"TW420A", {2, 3, 4}}};
     for (const auto& [designation, reads] : block_reads) {
@@ -72,7 +76,8 @@ TEST_P(EachFault, BlockUploadGivesTheRightBytesOrAMessage) {
             designation, reads.last() + 1, [&, reads = reads](Rig& rig, int exchange, int) {
                 rig.line.device.memory = memory;
                 const auto image = Upload_image(rig.transfer, rig.Image(0));
-                const bool fails = reads.contains(exchange) && !GetParam().message.isEmpty();
+                const bool fails = reads.contains(exchange) && !GetParam().message.isEmpty() &&
+                                   !GetParam().spares_block_data;
                 EXPECT_EQ(image, fails ? std::nullopt : expected);
                 EXPECT_EQ(rig.view.warnings, QStringList(fails ? 1 : 0, GetParam().message));
             });
@@ -96,13 +101,17 @@ TEST_P(EachFault, DownloadWritesEverythingOrSaysThatItFailed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, EachFault,
-                         testing::Values(FaultCase{"Silence", Fault::silence, no_response},
-                                         FaultCase{"BadCrc", Fault::bad_crc, corrupted},
-                                         FaultCase{"ShortReply", Fault::short_reply, showing_error},
-                                         FaultCase{"Pieces", Fault::reply_in_pieces},
-                                         FaultCase{"BlockRefused", Fault::block_refused}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EachFault,
+    testing::Values(FaultCase{"Silence", Fault::silence, no_response},
+                    FaultCase{"BadCrc", Fault::bad_crc, corrupted},
+                    FaultCase{"ShortReply", Fault::short_reply, showing_error},
+                    FaultCase{"Pieces", Fault::reply_in_pieces},
+                    FaultCase{"BlockRefused", Fault::block_refused},
+                    FaultCase{"OtherSlave", Fault::other_slave, corrupted, true},
+                    FaultCase{"OtherFunction", Fault::other_function, corrupted, true},
+                    FaultCase{"HeldBack", Fault::reply_held_back, no_response}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace quillon

@@ -128,6 +128,54 @@ TEST(SerialLink, APortThatVanishesGivesAMessage) {
         << "once it is plugged in again";
 }
 
+// Peers that answer, but not as the instrument asked. A silence costs a quarter of a second.
+struct MisbehavingPeer {
+    MisbehavingPeer(const QString& designation, std::function<Fault(int exchange)> fault_at)
+        : model(Model_named(designation)) {
+        line.device.fault_at = std::move(fault_at);
+        line.device.memory = Random_bytes(line.device.memory.size(), 11);
+    }
+
+    const Model& model;
+    TerminalLine line{model};
+    NotingView view;
+    ImpatientClock clock;
+    Instrument instrument{model, 1, line.link, clock};
+    Transfer transfer{instrument, view, view};
+};
+
+TEST(SerialLink, RepliesForAnotherSlaveOrFunctionLoadNothingAndPassNoTest) {
+    for (const Fault fault : {Fault::other_slave, Fault::other_function}) {
+        Bench bench("Q420");
+        const QByteArray before = bench.File_bytes();
+        bench.workspace.Set_changes_made();
+        MisbehavingPeer peer("Q420",
+                             [=](int exchange) { return exchange < 3 ? Fault::none : fault; });
+        Upload_configuration(bench.workspace, peer.transfer);
+        EXPECT_FALSE(Test_communications(bench.workspace, peer.transfer));
+
+        EXPECT_EQ(peer.view.warnings, QStringList(2, corrupted));
+        EXPECT_EQ(bench.File_bytes(), before);
+        EXPECT_TRUE(bench.workspace.changes_made());
+    }
+}
+
+TEST(SerialLink, AReplyHeldBackIsNotTakenForALaterAddress) {
+    MisbehavingPeer peer("Q420", [](int exchange) {
+        return exchange == 100 ? Fault::reply_held_back : Fault::none;
+    });
+    const MemoryImage image = Upload_image(peer.transfer, peer.line.device.memory).value();
+    EXPECT_EQ(image, peer.line.device.memory);
+    EXPECT_EQ(peer.view.warnings, QStringList());
+}
+
+TEST(SerialLink, ADownloadOverALineThatEchoesWritesNothing) {
+    MisbehavingPeer peer("Q420", [](int) { return Fault::echo; });
+    Download_image(peer.transfer, MemoryImage(peer.model.bounds.image_bound + 1, 1));
+    EXPECT_EQ(peer.view.warnings, QStringList{no_response});
+    EXPECT_EQ(peer.line.device.exchanges(), 3) << "three coil reads";
+}
+
 TEST(SerialLink, NumbersUsbAdaptersFirst) {
     EXPECT_EQ(In_port_order({"/dev/ttyS10", "/dev/ttyUSB0", "/dev/ttyS2", "/dev/ttyACM0"}),
               (QStringList{"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyS2", "/dev/ttyS10"}));

@@ -89,6 +89,22 @@ TEST(Upload, AFailedOptionCodeIsReadAgainAndNeverInvented) {
     EXPECT_EQ(rig.view.warnings, QStringList{showing_error});
 }
 
+TEST(Upload, NothingChangesWhenTheRepliesNameAnotherSlaveOrFunction) {
+    for (const Fault fault : {other_slave, other_function}) {
+        Bench bench("Q420");
+        const QByteArray before = bench.File_bytes();
+        bench.workspace.Set_changes_made();
+        Rig rig("Q420");
+        rig.line.device.memory = Random_bytes(512, 6);
+        rig.Fail_from(0, fault);
+
+        Upload_configuration(bench.workspace, rig.transfer);
+        EXPECT_EQ(rig.view.warnings, QStringList{corrupted});
+        EXPECT_EQ(bench.File_bytes(), before);
+        EXPECT_TRUE(bench.workspace.changes_made());
+    }
+}
+
 TEST(Upload, LoadsTheConfigurationAsOneWithoutAFile) {
     Bench source("Q420");
     Fill_at_random(source.workspace.configuration(), 3);

@@ -52,6 +52,15 @@ public:
     void Wait_milliseconds(Milliseconds) override { Handle_events(); }
 };
 
+/// As HastyClock, but gives up on a reply after a quarter of a second. On a pseudo-terminal a
+/// reply takes well under a millisecond, so that a peer which keeps silent costs little time.
+class ImpatientClock : public HastyClock {
+public:
+    void Wait_until(const std::function<bool()>& done, Milliseconds limit) override {
+        HastyClock::Wait_until(done, std::min(limit, Milliseconds(250)));
+    }
+};
+
 /// Port 1 of a real link, with a work folder of its own.
 struct TerminalPort {
     QTemporaryDir directory;

@@ -67,15 +67,36 @@ int Request_size(char function) {
     }
 }
 
-QByteArrayList As_sent(QByteArray reply, Fault fault) {
+// A block write has no reply of its own to spoil, so these spoil the block.
+bool Spoils_a_block(Fault fault) {
+    using enum Fault;
+    return fault == silence || fault == bad_crc || fault == short_reply || fault == block_refused;
+}
+
+QByteArrayList As_sent(QByteArray reply, char function, Fault fault) {
     if (reply.isEmpty())
         return {};
-    if (fault == Fault::reply_in_pieces)
-        return {reply.first(1), reply.sliced(1).chopped(1), reply.last(1)};
-    if (fault == Fault::short_reply)
-        reply.chop(1);
-    if (fault == Fault::bad_crc)  // Spoils the data, so that a reader who trusts them is found out.
-        reply[reply.size() - 3] = static_cast<char>(~reply[reply.size() - 3]);
+    switch (fault) {
+        case Fault::reply_in_pieces:
+            return {reply.first(1), reply.sliced(1).chopped(1), reply.last(1)};
+        case Fault::short_reply:
+            reply.chop(1);
+            break;
+        case Fault::bad_crc:  // Spoils the data, so that a reader who trusts them is found out.
+            reply[reply.size() - 3] = static_cast<char>(~reply[reply.size() - 3]);
+            break;
+        case Fault::other_slave:
+        case Fault::other_function:
+            if (function == read_block)  // Block data name neither.
+                break;
+            if (fault == Fault::other_slave)
+                reply[0] = own_address + 1;
+            else
+                reply[1] = reply[1] == read_coil ? read_register : read_coil;
+            return {Sealed(reply.chopped(2))};
+        default:
+            break;
+    }
     return {reply};
 }
 
@@ -115,9 +136,24 @@ QByteArrayList SimulatedInstrument::Receive(const QByteArray& bytes) {
     QByteArrayList pieces;
     for (QByteArray request; !(request = Take_request()).isEmpty();) {
         const Fault fault = fault_at(exchanges_++);
-        if (fault != Fault::silence || request[1] == write_block)
-            pieces += As_sent(Carry_out(request, fault), fault);
+        if (fault == Fault::echo) {
+            pieces += request;
+        } else if (fault == Fault::reply_held_back) {
+            held_back_ += Carry_out(request, fault);
+            one_reply_has_passed_ = false;
+        } else if (fault != Fault::silence || request[1] == write_block) {
+            pieces +=
+                Sent_with_what_was_held_back(As_sent(Carry_out(request, fault), request[1], fault));
+        }
     }
+    return pieces;
+}
+
+QByteArrayList SimulatedInstrument::Sent_with_what_was_held_back(QByteArrayList pieces) {
+    if (pieces.isEmpty() || held_back_.isEmpty())
+        return pieces;
+    if (std::exchange(one_reply_has_passed_, true))
+        pieces.first().prepend(std::exchange(held_back_, {}));
     return pieces;
 }
 
@@ -173,8 +209,7 @@ QByteArray SimulatedInstrument::Carry_out(const QByteArray& request, Fault fault
         }
         default: {
             const QByteArray data = request.sliced(block_header_size);
-            const bool intact =
-                Crc(data) == 0 && (fault == Fault::none || fault == Fault::reply_in_pieces);
+            const bool intact = Crc(data) == 0 && !Spoils_a_block(fault);
             if (!intact || !Write_memory(address, data.chopped(2)))
                 block_refused_ = true;
             coils[block_coil] = !block_refused_;

@@ -14,7 +14,11 @@ enum class Fault {
     bad_crc,
     short_reply,
     reply_in_pieces,
-    block_refused,  ///< Only a block write minds this one.
+    block_refused,    ///< Only a block write minds this one.
+    other_slave,      ///< The reply names another slave. Block data, which name none, are spared.
+    other_function,   ///< The reply names another function. Block data are spared.
+    reply_held_back,  ///< The reply waits until another has gone, then goes just ahead of the next.
+    echo,  ///< The request comes back as it was sent, and has no effect: a loop-back plug.
 };
 
 /// The instrument's end of docs/serial-protocol.md. It shares no code with the program's end, so
@@ -44,11 +48,14 @@ public:
 private:
     QByteArray Take_request();
     QByteArray Carry_out(const QByteArray& request, Fault fault);
+    QByteArrayList Sent_with_what_was_held_back(QByteArrayList pieces);
     bool Write_memory(int address, const QByteArray& bytes);
     bool Has_option_codes() const;
 
     const Model& model_;
     QByteArray input_;
+    QByteArray held_back_;
+    bool one_reply_has_passed_ = false;  ///< Since a reply was held back.
     int exchanges_ = 0;
     bool block_refused_ = false;  ///< Since coil 7 was last read.
 };
