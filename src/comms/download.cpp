@@ -11,9 +11,6 @@ using enum ModelIndex;
 
 constexpr int block_attempts = 3;
 
-constexpr int tw420a_type = 13;
-constexpr int tw420b_type = 14;
-
 bool Is_passed_over(const Model& model, int address) {
     return (address == 174 || address == 175) && !model.Is(bx630, bz630, to420);
 }
@@ -66,22 +63,13 @@ void Write_block(const Transfer& transfer, const MemoryImage& image, AddressRang
     instrument.clock().Wait_milliseconds(2000ms);
 }
 
-void Check_tw420_type(Instrument& instrument) {
-    const Answer<int> type = instrument.Read_register(Register::instrument_type);
-    if (!type.ok())
-        throw TransferError(ReplyStatus::missing);
-    const bool variant_a = instrument.model().recorder_variant == RecorderVariant::a;
-    if (type.value != (variant_a ? tw420a_type : tw420b_type))
-        throw TransferError("Instrument does not match type selected");
-}
-
 void Download_tw420_image(const Transfer& transfer, const MemoryImage& image) {
     auto& [instrument, progress, messages] = transfer;
     const ImageBounds& bounds = instrument.model().bounds;
     const AddressRange first{bounds.image_first, bounds.image_last};
     const AddressRange second{bounds.image_second_first, bounds.image_second_last};
 
-    Check_tw420_type(instrument);
+    Require_tw420_variant(instrument);
     instrument.Open_comm_port();
     progress.Show_box("Downloading");
 

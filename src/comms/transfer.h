@@ -29,6 +29,9 @@ private:
     Workspace& workspace_;
 };
 
+/// Throws unless a TW420 says that it is the variant chosen, whose memory the transfer lays out.
+void Require_tw420_variant(Instrument& instrument);
+
 /// Whether the instrument answers. If not, the user has been told why.
 bool Test_communications(Workspace& workspace, const Transfer& transfer);
 

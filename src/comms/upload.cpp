@@ -124,6 +124,9 @@ std::optional<MemoryImage> Upload_image(const Transfer& transfer, MemoryImage im
 
     instrument.Set_transfer_running(true);
     const bool read = transfer.Attempt([&] {
+        // The variants lay out their memory differently.
+        if (model.Is(tw420))
+            Require_tw420_variant(instrument);
         instrument.Open_comm_port();
         transfer.progress.Show_box("Uploading");
         transfer.progress.Set_gauge_range({model.bounds.image_first, model.bounds.image_last});

@@ -65,22 +65,31 @@ TEST_P(EachFault, BlockUploadGivesTheRightBytesOrAMessage) {
     if (GetParam().fault == Fault::reply_held_back)
         GTEST_SKIP() << "A reply held back spoils whichever block read it comes ahead of.";
 
+    // The TW420 first has its type read, which only a third failure ends.
     const std::map<const char*, QList<int>> block_reads{
-        {"Q860", {2}}, {"Q730", {2, 5}}, {"TW420A", {2, 3, 4}}};
+        {"Q860", {2}}, {"Q730", {2, 5}}, {"TW420A", {3, 4, 5}}};
     for (const auto& [designation, reads] : block_reads) {
         Rig sound(designation);
         const QByteArray memory = sound.line.device.memory = Random_bytes(sound.Image(0).size(), 7);
         const auto expected = Upload_image(sound.transfer, sound.Image(0));
 
-        At_each_exchange(
-            designation, reads.last() + 1, [&, reads = reads](Rig& rig, int exchange, int) {
-                rig.line.device.memory = memory;
-                const auto image = Upload_image(rig.transfer, rig.Image(0));
-                const bool fails = reads.contains(exchange) && !GetParam().message.isEmpty() &&
-                                   !GetParam().spares_block_data;
-                EXPECT_EQ(image, fails ? std::nullopt : expected);
-                EXPECT_EQ(rig.view.warnings, QStringList(fails ? 1 : 0, GetParam().message));
-            });
+        const bool tw420 = std::string_view(designation) == "TW420A";
+        const auto check = [&, reads = reads](Rig& rig, int exchange, int strikes) {
+            rig.line.device.memory = memory;
+            const auto image = Upload_image(rig.transfer, rig.Image(0));
+            const bool fails_a_read = !GetParam().message.isEmpty();
+            const bool type_unread = tw420 && exchange == 0 && strikes == 3 && fails_a_read;
+            const bool block_fails =
+                reads.contains(exchange) && fails_a_read && !GetParam().spares_block_data;
+            EXPECT_EQ(image, block_fails || type_unread ? std::nullopt : expected);
+            QStringList warnings;
+            if (type_unread)
+                warnings << no_response;
+            else if (block_fails)
+                warnings << GetParam().message;
+            EXPECT_EQ(rig.view.warnings, warnings);
+        };
+        At_each_exchange(designation, reads.last() + 1, check);
     }
 }
 

@@ -176,6 +176,14 @@ TEST(SerialLink, ADownloadOverALineThatEchoesWritesNothing) {
     EXPECT_EQ(peer.line.device.exchanges(), 3) << "three coil reads";
 }
 
+TEST(SerialLink, AnUploadFromTheOtherVariantOfTheTw420LoadsNothing) {
+    MisbehavingPeer peer("TW420A", [](int) { return Fault::none; });
+    peer.line.device.registers[4031] = 14;
+    EXPECT_EQ(Upload_image(peer.transfer, peer.line.device.memory), std::nullopt);
+    EXPECT_EQ(peer.view.warnings, QStringList{"Instrument does not match type selected"});
+    EXPECT_EQ(peer.line.device.exchanges(), 1);
+}
+
 TEST(SerialLink, NumbersUsbAdaptersFirst) {
     EXPECT_EQ(In_port_order({"/dev/ttyS10", "/dev/ttyUSB0", "/dev/ttyS2", "/dev/ttyACM0"}),
               (QStringList{"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyS2", "/dev/ttyS10"}));

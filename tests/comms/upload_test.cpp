@@ -31,8 +31,9 @@ TEST(Upload, ReadsBlocksWithTheirWaits) {
     const std::pair<const char*, QString> cases[] = {
         {"Q860", Block_read("00 01 03 9b")},
         {"Q730", Block_read("00 01 03 71") + reopen + Block_read("03 72 03 71")},
-        {"TW420A", Coil_read(7) + ", wait 500, " + Coil_read(7) + ", 01 43 00 01 03 02" + reopen +
-                       "01 43 03 03 03 02" + reopen + "01 43 08 4d 03 80"},
+        {"TW420A", "01 03 0f bf 00 01, close, open, wait 100, " + Coil_read(7) + ", wait 500, " +
+                       Coil_read(7) + ", 01 43 00 01 03 02" + reopen + "01 43 03 03 03 02" +
+                       reopen + "01 43 08 4d 03 80"},
     };
     for (const auto& [designation, log] : cases) {
         Rig rig(designation);
@@ -87,6 +88,32 @@ TEST(Upload, AFailedOptionCodeIsReadAgainAndNeverInvented) {
     rig.Fail_from(rig.line.device.exchanges() + first_code, short_reply);
     EXPECT_FALSE(Upload_image(rig.transfer, rig.Image('-')));
     EXPECT_EQ(rig.view.warnings, QStringList{showing_error});
+}
+
+TEST(Upload, LoadsNothingFromTheOtherVariantOfTheTw420) {
+    const std::pair<std::optional<quint16>, QString> cases[] = {
+        {13, "Instrument does not match type selected"},
+        {0x100 + 14, "Instrument does not match type selected"},
+        {std::nullopt, no_response},
+    };
+    for (const auto& [type, warning] : cases) {
+        Bench bench("TW420B");
+        const QByteArray before = bench.File_bytes();
+        bench.workspace.Set_changes_made();
+        Rig rig("TW420B");
+        rig.line.device.memory = Random_bytes(rig.Image(0).size(), 5);
+        if (type)
+            rig.line.device.registers[4031] = *type;
+        else
+            rig.Fail_from(0, silence);
+
+        Upload_configuration(bench.workspace, rig.transfer);
+        EXPECT_EQ(rig.view.warnings, QStringList{warning});
+        EXPECT_EQ(rig.line.log.filter("01 43"), QStringList());
+        EXPECT_EQ(rig.view.captions, QStringList());
+        EXPECT_EQ(bench.File_bytes(), before);
+        EXPECT_TRUE(bench.workspace.changes_made());
+    }
 }
 
 TEST(Upload, NothingChangesWhenTheRepliesNameAnotherSlaveOrFunction) {
