@@ -1,5 +1,6 @@
 #include "app/transfer_commands.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 
@@ -15,11 +16,56 @@
 namespace quillon {
 namespace {
 
-/// One command's use of the chosen port, with its progress box and messages.
+bool Is_user_input(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Keeps the user's keys and clicks from a window and its pages for as long as it lives, also
+/// while the progress box is not open. Message boxes and dialogs are windows of their own.
+class InputBarrier : public QObject {
+public:
+    explicit InputBarrier(QWidget& window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget || widget->window() != &window_ || !Is_user_input(event->type()))
+            return false;
+        // A key that the focused widget takes for its own starts no shortcut either.
+        event->accept();
+        return true;
+    }
+
+private:
+    QWidget& window_;
+};
+
+/// One command's use of the chosen port, with its progress box and messages. An edit made during
+/// it would be lost to an upload's load, or would not be what a download sent, so the main window
+/// takes none.
 class TransferInWindow : private TransferMessages {
 public:
     explicit TransferInWindow(MainWindow& window)
         : window_(window),
+          barrier_(window),
           instrument_(window.workspace().model(), window.settings().comm_port,
                       window.ports().link(), window.ports().clock()),
           box_(window.workspace().translator(), &window) {
@@ -41,6 +87,7 @@ private:
     }
 
     MainWindow& window_;
+    InputBarrier barrier_;
     Instrument instrument_;
     ProgressBox box_;
 };

@@ -89,6 +89,35 @@ TEST(TransferCommands, WhatWouldDisturbATransferIsRefused) {
     EXPECT_TRUE(bench.window.close());
 }
 
+TEST(TransferCommands, NoEditReachesAPageWhileATransferRuns) {
+    // At exchange 0 the progress box is not open yet.
+    for (const char* command : {"mnuupld", "mnudnld"}) {
+        for (const int exchange : {0, 100}) {
+            SCOPED_TRACE(testing::Message() << command << " at exchange " << exchange);
+            WindowBench bench("Q420");
+            if (command == std::string_view("mnudnld"))
+                bench.responder.Will_answer(QMessageBox::Yes);
+            const User page = bench.Open("Form1");
+            const QByteArray before = bench.File_bytes();
+            bool tried = false;
+            At_exchange(bench, exchange, [&] {
+                page.Enter("Text3", "12.5");
+                page.Click("Check3D1");
+                EXPECT_EQ(page.Text("Text3"), "5.0");
+                EXPECT_EQ(bench.File_bytes(), before);
+                tried = true;
+            });
+            bench.Trigger(command);
+            bench.responder.Take_messages();
+            EXPECT_TRUE(tried);
+
+            EXPECT_EQ(bench.Rows_changed_by([&] { bench.Open("Form1").Click("Check3D1"); }),
+                      QStringList{"cycle (heat) time"})
+                << "once the transfer is over";
+        }
+    }
+}
+
 TEST(TransferCommands, ADoubleClickOnTheStatusPanelDumpsTheImage) {
     WindowBench bench("Q630");
     QTest::mouseDClick(&bench.window.status_panel(), Qt::LeftButton);

@@ -11,6 +11,7 @@ ProgressBox::ProgressBox(Translator& translator, QWidget* parent)
       percentage_(new QLabel("0%")),
       gauge_(new QProgressBar) {
     setObjectName("Form18");
+    setWindowModality(Qt::WindowModal);
     percentage_->setObjectName("Text1");
     percentage_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gauge_->setObjectName("Gauge1");

@@ -9,7 +9,8 @@
 
 namespace quillon {
 
-/// The window of one transfer. It does not block the others, and the user cannot close it.
+/// The window of one transfer. While it is open the main window takes no input, and the user
+/// cannot close it.
 class ProgressBox : public QDialog, public ProgressView {
     Q_OBJECT
 
