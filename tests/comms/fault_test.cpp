@@ -62,9 +62,8 @@ TEST_P(EachFault, Q420UploadLoadsEverythingOrNothing) {
 }
 
 TEST_P(EachFault, BlockUploadGivesTheRightBytesOrAMessage) {
-    if (GetParam().fault == Fault::reply_held_back)
-        GTEST_SKIP() << "A reply held back spoils whichever block read it comes ahead of.";
-
+    // A reply held back spoils whichever block read it comes ahead of, which is not known here.
+    const bool held_back = GetParam().fault == Fault::reply_held_back;
     // The TW420 first has its type read, which only a third failure ends.
     const std::map<const char*, QList<int>> block_reads{
         {"Q860", {2}}, {"Q730", {2, 5}}, {"TW420A", {3, 4, 5}}};
@@ -77,6 +76,10 @@ TEST_P(EachFault, BlockUploadGivesTheRightBytesOrAMessage) {
         const auto check = [&, reads = reads](Rig& rig, int exchange, int strikes) {
             rig.line.device.memory = memory;
             const auto image = Upload_image(rig.transfer, rig.Image(0));
+            if (held_back) {
+                EXPECT_TRUE(image ? image == expected : !rig.view.warnings.isEmpty());
+                return;
+            }
             const bool fails_a_read = !GetParam().message.isEmpty();
             const bool type_unread = tw420 && exchange == 0 && strikes == 3 && fails_a_read;
             const bool block_fails =
