@@ -93,6 +93,16 @@ void Item::Build_across(Page& page, QGridLayout& table) {
     table.addWidget(body, row, column, 1, -1);
 }
 
+void Item::Build_at(Page& page, QGridLayout& table, int row, int column) {
+    const auto [label, body] = Build(page);
+    if (label)
+        table.addWidget(label, row, column);
+    if (!label && Spans_label_cell())
+        table.addWidget(body, row, column, 1, 2);
+    else
+        table.addWidget(body, row, column + 1);
+}
+
 void Item::Refresh(Presence container) {
     Presence presence = container;
     for (const auto& [condition, otherwise] : requirements_) {

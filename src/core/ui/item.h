@@ -34,6 +34,8 @@ public:
     virtual void Build_into(Page& page, QGridLayout& form);
     /// Builds the item as the next row of a table, whose columns are pairs of label and body.
     virtual void Build_across(Page& page, QGridLayout& table);
+    /// Builds the item into one pair of a table's cells: its label at `column`, its body after.
+    virtual void Build_at(Page& page, QGridLayout& table, int row, int column);
     /// In a table, whether an item without a label takes its label's cell too.
     virtual bool Spans_label_cell() const { return false; }
 

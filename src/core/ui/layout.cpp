@@ -153,15 +153,23 @@ void Row::Build_across(Page& page, QGridLayout& table) {
 
     int column = 1;
     for (const Element& child : children_) {
-        const auto [label, body] = child->Build(page);
-        if (label)
-            table.addWidget(label, row, column);
-        if (!label && child->Spans_label_cell())
-            table.addWidget(body, row, column, 1, 2);
-        else
-            table.addWidget(body, row, column + 1);
+        child->Build_at(page, table, row, column);
         column += 2;
     }
+}
+
+void Cell::Build_at(Page& page, QGridLayout& table, int row, int column) {
+    if (QLabel* label = Build_label(page))
+        table.addWidget(label, row, column);
+    for (const Element& child : children_)
+        child->Build_at(page, table, row, column);
+}
+
+QWidget* Cell::Make_body() {
+    auto* body = new QWidget;
+    Build_form(*body);
+    body->layout()->setContentsMargins({});
+    return body;
 }
 
 QWidget* Table::Make_body() {

@@ -84,6 +84,19 @@ private:
     QWidget* Make_body() override;
 };
 
+/// One place in a `Row` of a `Table`, which its items take in turn: at most one of them is shown
+/// at a time. With no items, the place stays empty. Outside a table, they stand one below the
+/// other.
+class Cell : public Fluent<Cell, Container> {
+public:
+    using Fluent::Fluent;
+
+    void Build_at(Page& page, QGridLayout& table, int row, int column) override;
+
+private:
+    QWidget* Make_body() override;
+};
+
 /// `Row`s whose fields line up in columns. Headings are a Row of `Note`s.
 class Table : public Fluent<Table, Container> {
 public:

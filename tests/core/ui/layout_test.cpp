@@ -114,5 +114,48 @@ TEST(TableLayout, AHeadingStandsOverItsColumnsLabelsOnlyWhenAskedTo) {
     EXPECT_EQ(left(user.Find("over boxes")), left(user.Find("ratio")));
 }
 
+class CellPage : public Page {
+public:
+    CellPage(EditContext& context, Records& r) : Page(context, "cells", "Cells") {
+        const auto remote = [&r] { return r.mode.value != 0; };
+        Lay_out(Table{
+            Row{Tick("mode", r.mode),
+                Cell{Number("bias", r.bias).Label("Bias").Shown_when([=] { return !remote(); }),
+                     Number("ratio", r.ratio).Label("Remote ratio").Shown_when(remote)}},
+            Row{Cell{}, Number("second ratio", r.ratio).Label("Ratio")},
+        });
+    }
+};
+
+TEST(TableLayout, FieldsInACellTakeTurnsInOnePlaceAndAnEmptyCellKeepsItsColumn) {
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context(translator, Access::full);
+    Records r;
+    CellPage page{context, r};
+    page.show();
+    Settle();
+    const User user{page};
+
+    const auto place = [&page](const QWidget& widget) { return widget.mapTo(&page, QPoint()); };
+    const auto label = [&page](const QString& text) -> QLabel& {
+        const auto labels = page.findChildren<QLabel*>();
+        return **std::ranges::find(labels, text, &QLabel::text);
+    };
+    const QPoint bias = place(user.Find("bias"));
+    const QPoint bias_label = place(label("Bias"));
+    EXPECT_FALSE(user.Is_shown("ratio"));
+    EXPECT_EQ(place(user.Find("second ratio")).x(), bias.x());
+    EXPECT_GT(bias.x(), place(user.Find("mode")).x());
+
+    user.Click("mode");
+    Settle();
+    EXPECT_FALSE(user.Is_shown("bias"));
+    EXPECT_EQ(place(user.Find("ratio")).y(), bias.y());
+    EXPECT_EQ(place(user.Find("ratio")).x(), place(user.Find("second ratio")).x());
+    EXPECT_EQ(place(label("Remote ratio")), bias_label);
+}
+
 }  // namespace
 }  // namespace quillon
