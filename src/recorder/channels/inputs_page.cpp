@@ -64,49 +64,48 @@ RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
     if (!tw420)
         fault_level.Plain_at_refresh();
 
-    Rows sensor{
-        List("Combo3", its(s.lineariser_type)),
-        List("Combo4", its(s.broken_sensor_drive)).Label(after_channel_name(" Broken drive")),
-        fault_level,
-        Number("Text6", its(s.filter_time))
-            .Word_below(tw420 ? tw420_shortest_filter : tw630_shortest_filter, "Off")
-            .Plain_at_refresh()
-            .Max_length(3),
-    };
-    if (tw420) {
-        sensor.Add(List("Combo5", its(s.lineariser_units)).Shown_when([&] {
-            return Has_lineariser_units(s, current_input_);
-        }));
-    } else {
-        sensor.Add(List("Combo5", its(s.scale_print)).Shown_when(model.Is(ModelIndex::bx630)));
-    }
+    // A TW420's units for a lineariser that has them, a BX630's scale print; a BZ630 has none.
+    List model_list("Combo5", tw420 ? Ref<EnumParam>(its(s.lineariser_units))
+                                    : Ref<EnumParam>(its(s.scale_print)));
+    if (tw420)
+        model_list.Shown_when([&] { return Has_lineariser_units(s, current_input_); });
+    else
+        model_list.Shown_when(model.Is(ModelIndex::bx630));
 
-    const Rows left{
-        Group{"", Selector("Combo2", "Input To Configure", current_input_,
-                           [&] { return Channel_choices(s, model); })},
-        Group{"", Fitted_list("Combo1", its(s.input_type), workspace, Input_type_map),
-              sensor.Enabled_when(is_on)},
-        Group{"", Text("Text7", its(s.engineering_units)).Max_length(6),
-              Text("Text8", its(s.channel_tag)).Max_length(20)}
-            .Enabled_when(is_on),
-    };
-    const Rows right{
-        Range("Electrical range", {"Text2", its(s.electrical_range_low)},
-              {"Text1", its(s.electrical_range_high)}, "Option3D1",
-              its(s.electrical_decimal_places), 5)
-            .Enabled_when(is_on)
-            .Enabled_when([&] { return Has_electrical_range(s, current_input_); }),
-        Range("Engineering range", {"Text3", its(s.engineering_range_low)},
-              {"Text4", its(s.engineering_range_high)}, "Option3D8",
-              its(s.engineering_decimal_places), 6)
-            .Enabled_when(is_on),
-        Group{"", Options("Option3D2", s.mains_frequency, {Verbatim("50Hz"), Verbatim("60Hz")})
-                      .Label("Mains Frequency")},
+    const Table channel{
+        Row{Fitted_list("Combo1", its(s.input_type), workspace, Input_type_map),
+            List("Combo3", its(s.lineariser_type)).Enabled_when(is_on)},
+        Row{List("Combo4", its(s.broken_sensor_drive))
+                .Label(after_channel_name(" Broken drive"))
+                .Enabled_when(is_on),
+            fault_level.Enabled_when(is_on)},
+        Row{Number("Text6", its(s.filter_time))
+                .Word_below(tw420 ? tw420_shortest_filter : tw630_shortest_filter, "Off")
+                .Plain_at_refresh()
+                .Max_length(3)
+                .Enabled_when(is_on),
+            model_list.Enabled_when(is_on)},
     };
 
     Name_ok_button("Command3D1", "Ok");
-    Lay_out(Columns{left, right},
-            {Button("Command3D2", "Copy Input Channels").Opens("Form26").Shown_when(!tw420)});
+    Lay_out(
+        Rows{Group{"", Selector("Combo2", "Input To Configure", current_input_,
+                                [&] { return Channel_choices(s, model); })},
+             Group{"", channel},
+             Range("Electrical range", {"Text2", its(s.electrical_range_low)},
+                   {"Text1", its(s.electrical_range_high)}, "Option3D1",
+                   its(s.electrical_decimal_places), 5)
+                 .Enabled_when(is_on)
+                 .Enabled_when([&] { return Has_electrical_range(s, current_input_); }),
+             Range("Engineering range", {"Text3", its(s.engineering_range_low)},
+                   {"Text4", its(s.engineering_range_high)}, "Option3D8",
+                   its(s.engineering_decimal_places), 6)
+                 .Enabled_when(is_on),
+             Group{"", Text("Text7", its(s.engineering_units)).Max_length(6)}.Enabled_when(is_on),
+             Group{"", Text("Text8", its(s.channel_tag)).Max_length(20)}.Enabled_when(is_on),
+             Group{"", Options("Option3D2", s.mains_frequency, {Verbatim("50Hz"), Verbatim("60Hz")})
+                           .Label("Mains Frequency")}},
+        {Button("Command3D2", "Copy Input Channels").Opens("Form26").Shown_when(!tw420)});
 }
 
 }  // namespace quillon
