@@ -92,6 +92,28 @@ TEST(RecorderPageLayout, FramesStandAndHoldTheirFieldsAsThePageLaysThemOut) {
          {{"a1 lineariser type", 1}},
          QStringList{": Combo2", ": Combo1 Combo3 / Combo4 Text5 / Text6 Combo5"} +
              QStringList(std::begin(tw630_ranges), std::end(tw630_ranges)) + inputs_below},
+        // One frame holds every field of a module, whatever it is.
+        {"BZ630",
+         "Form33",
+         {{"module e type", 3}},
+         {": Combo1",
+          ": Text10 HScroll1 Combo14 / Combo15 / Combo3 Combo9 / Text2 Text6 / Text3 Text7 / "
+          "Text4 Text8 / Text5 Text9"}},
+        {"BX630",
+         "Form33",
+         {{"module e type", 2}},
+         {": Combo1",
+          ": Combo2 Combo8 / Combo3 Combo9 / Combo4 Combo10 / Combo5 Combo11 / Combo6 Combo12 / "
+          "Combo7 Combo13"}},
+        {"BX630", "Form33", {{"module e type", 5}}, {": Combo1", ": "}},
+        {"TW420B",
+         "Form85",
+         {{"module b option type", 2}},
+         {": Combo1", ": Combo2 Text1 / Text2 / Combo3 Text3 / Text4 / Combo4 Text5 / Text6"}},
+        {"TW420A",
+         "Form85",
+         {{"module b option type", 3}},
+         {": Combo1", ": Combo2 Combo8 / Combo3 Combo9 / Combo4 Text5 / Text6"}},
     };
     for (const PageLayout& layout : layouts) {
         SCOPED_TRACE(std::string(layout.model) + " " + layout.page);

@@ -15,13 +15,12 @@ OptionModulesPage::OptionModulesPage(Workspace& workspace)
     Choices positions;
     for (const char letter : Option_positions(model_))
         positions.push_back({letter, QString("module position %1").arg(QChar(letter).toUpper())});
-    const auto notice = [this] { return Module().Notice(); };
 
     Name_ok_button("Command3D1", Verbatim("Ok"));
     Lay_out(Rows{
         Group{"", Selector("Combo1", Verbatim("Select Option Module"), position_, positions)},
-        Group{"", Note(notice).Named("Panel3D3")}.Shown_when([=] { return !notice().isEmpty(); }),
-        model_.Is(ModelIndex::tw420) ? Tw420_editors() : Tw630_editors(),
+        // One frame serves every module, standing empty for one that has nothing to show.
+        Group{"", model_.Is(ModelIndex::tw420) ? Tw420_fields() : Tw630_fields()}.Kept_when_empty(),
     });
 }
 
@@ -29,40 +28,57 @@ FittedModule OptionModulesPage::Module() const {
     return {store_, model_, static_cast<char>(position_), current_digital_output_.value};
 }
 
-Elements OptionModulesPage::Tw630_editors() {
-    return {
-        Group{"",
-              Number("Text10", current_digital_output_)
-                  .Selects()
-                  .Without_trailing_point()
-                  .Max_length(1)
-                  .With_bar("HScroll1")
-                  .Paging_by(1),
-              Editor("Combo14"), Editor("Combo15")}
-            .Shown_when([this] { return Module().Selects_digital_output(); }),
-        Columns{Frame_of({"Combo2", "Combo3", "Text1", "Combo4", "Text2", "Combo5", "Text3",
-                          "Combo6", "Text4", "Combo7", "Text5"}),
-                Frame_of({"Combo8", "Combo9", "Combo10", "Text6", "Combo11", "Text7", "Combo12",
-                          "Text8", "Combo13", "Text9"})},
-    };
-}
-
-Elements OptionModulesPage::Tw420_editors() {
-    return {
-        Frame_of({"Combo2", "Combo8", "Text1", "Text2"}),
-        Frame_of({"Combo3", "Combo9", "Text3", "Text4"}),
-        Frame_of({"Combo4", "Combo10", "Text5", "Text6"}),
-        Frame_of({"Combo5", "Combo6", "Combo7", "Combo11", "Text7"}),
-    };
-}
-
-Group OptionModulesPage::Frame_of(const QStringList& editors) {
-    Group frame("");
-    for (const QString& name : editors)
-        frame.Add(Editor(name));
-    return frame.Shown_when([this, editors] {
-        return std::ranges::any_of(editors, [this](auto& name) { return Module().Uses(name); });
+Element OptionModulesPage::Notice() {
+    const auto notice = [this] { return Module().Notice(); };
+    return Note(notice).Named("Panel3D3").Over_labels().Shown_when([=] {
+        return !notice().isEmpty();
     });
+}
+
+// Sources on the left, polarities on the right; an output module's digital output above them.
+Table OptionModulesPage::Tw630_fields() {
+    const auto selects_output = [this] { return Module().Selects_digital_output(); };
+    const auto either = [this](const char* first, const char* second) {
+        return Cell{Editor(first), Editor(second)};
+    };
+    return Table{
+        Row{Number("Text10", current_digital_output_)
+                .Selects()
+                .Without_trailing_point()
+                .Max_length(1)
+                .With_bar("HScroll1")
+                .Paging_by(1)
+                .Shown_when(selects_output),
+            Editor("Combo14")},
+        Row{Cell{}, Editor("Combo15")},
+        Row{Cell{Notice(), Editor("Combo2")}, Editor("Combo8")},
+        Row{either("Combo3", "Text1"), Editor("Combo9")},
+        Row{either("Combo4", "Text2"), either("Combo10", "Text6")},
+        Row{either("Combo5", "Text3"), either("Combo11", "Text7")},
+        Row{either("Combo6", "Text4"), either("Combo12", "Text8")},
+        Row{either("Combo7", "Text5"), either("Combo13", "Text9")},
+    };
+}
+
+// Each output's source on the left; on the right its polarity, or its current range.
+Table OptionModulesPage::Tw420_fields() {
+    const auto either = [this](const char* first, const char* second) {
+        return Cell{Editor(first), Editor(second)};
+    };
+    return Table{
+        Row{Cell{Notice(), Editor("Combo2")}, either("Combo8", "Text1")},
+        Row{Cell{}, Editor("Text2")},
+        Row{Editor("Combo3"), either("Combo9", "Text3")},
+        Row{Cell{}, Editor("Text4")},
+        Row{Editor("Combo4"), either("Combo10", "Text5")},
+        Row{Cell{}, Editor("Text6")},
+        // The serial module's settings, one below the other.
+        Row{Editor("Combo5")},
+        Row{Editor("Combo6")},
+        Row{Editor("Combo7")},
+        Row{Editor("Combo11")},
+        Row{Editor("Text7")},
+    };
 }
 
 Element OptionModulesPage::Editor(const QString& name) {

@@ -14,10 +14,10 @@ public:
 private:
     FittedModule Module() const;
 
-    Elements Tw630_editors();
-    Elements Tw420_editors();
-    /// A frame that is there if the module uses any of its editors.
-    Group Frame_of(const QStringList& editors);
+    /// What is said of a module with nothing to set, in the place of the first field's label.
+    Element Notice();
+    Table Tw630_fields();
+    Table Tw420_fields();
     Element Editor(const QString& name);
 
     RecorderStore& store_;
