@@ -114,6 +114,19 @@ TEST(RecorderPageLayout, FramesStandAndHoldTheirFieldsAsThePageLaysThemOut) {
          "Form85",
          {{"module b option type", 3}},
          {": Combo1", ": Combo2 Combo8 / Combo3 Combo9 / Combo4 Text5 / Text6"}},
+        // The TW420 chooses its text printing on a line of its own, below the chart's four.
+        {"TW420A",
+         "Form29",
+         {},
+         {": Text1 Combo1 / Text2 Combo2 / Text3 Combo3", ": Combo4 / Text4 Combo6 / Combo8",
+          ": Check3D6 Check3D5 Check3D2 SSCommand1 / Check3D4 Check3D8 / Check3D9"}},
+        {"BZ630",
+         "Form29",
+         {},
+         {": Label1 Combo7 / Text1 Combo1 / Text2 Combo2 / Text3 Combo3",
+          ": Combo4 Combo5 / Text4 Combo6",
+          ": Check3D6 Check3D5 Check3D2 SSCommand1 / Check3D4 Check3D8 Check3D3 / Check3D1 "
+          "Check3D7"}},
     };
     for (const PageLayout& layout : layouts) {
         SCOPED_TRACE(std::string(layout.model) + " " + layout.page);

@@ -40,19 +40,19 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
             .Shown_when(!tw420),
         For_each(1, 3, settable_speed),
     };
-    const Columns chart{
-        Rows{List("Combo4", s.chart_type)
-                 .Label("Chart type")
-                 .Enabled_when(tw420)
-                 .On_edit(apply_chart_type)
-                 .On_repick(apply_chart_type),
-             Number("Text4", s.chart_length)
-                 .Label("Chart length")
-                 .Max_length(4)
-                 .Unit(Verbatim("metres"))},
-        Rows{List("Combo5", s.chart_divisions).Label("Chart divisions").Shown_when(!tw420),
-             List("Combo6", s.printing_speed).Label("Printing speed"),
-             List("Combo8", s.text_printing_enable).Shown_when(tw420)},
+    const Table chart{
+        Row{List("Combo4", s.chart_type)
+                .Label("Chart type")
+                .Enabled_when(tw420)
+                .On_edit(apply_chart_type)
+                .On_repick(apply_chart_type),
+            List("Combo5", s.chart_divisions).Label("Chart divisions").Shown_when(!tw420)},
+        Row{Number("Text4", s.chart_length)
+                .Label("Chart length")
+                .Max_length(4)
+                .Unit(Verbatim("metres")),
+            List("Combo6", s.printing_speed).Label("Printing speed")},
+        Row{List("Combo8", s.text_printing_enable).Shown_when(tw420)},
     };
     const Columns enables{
         Rows{Tick("Check3D6", "Glance view enable", s.glanceview_enable)
