@@ -30,16 +30,27 @@ RecorderAlarmsPage::RecorderAlarmsPage(Workspace& workspace)
         return is_on() && Process_alarm_has_source(s, current_alarm_);
     };
     const auto places = [&] { return Alarm_source_decimal_places(s, model, current_alarm_); };
+    // Taking the source away greys the trip without blanking it, until the alarm is shown again.
+    const auto trip_in_sight = [this, is_at_work] { return is_at_work() || trip_left_in_sight_; };
+    const auto forget_trip = [this] { trip_left_in_sight_ = false; };
+    On_activate(forget_trip);
 
     const Group parameters{
         "Alarm Parameters",
-        List("Combo2", its(s.process_alarm_type)),
+        List("Combo2", its(s.process_alarm_type)).On_edit(forget_trip),
         Fitted_list("Combo3", its(s.process_alarm_source), workspace, Analog_source_map)
             .Enabled_when(is_on)
-            .On_edit([&] { Limit_trip_for_new_source(s, current_alarm_); }),
+            .On_edit([&] {
+                Limit_trip_for_new_source(s, current_alarm_);
+                trip_left_in_sight_ = !Process_alarm_has_source(s, current_alarm_);
+            }),
     };
+    const Number trip = Number("Text1", its(s.process_alarm_trip))
+                            .Places(places)
+                            .With_bar("HScroll1")
+                            .Applies_when(trip_in_sight)
+                            .Enabled_when(is_at_work);
     Rows levels{
-        Number("Text1", its(s.process_alarm_trip)).Places(places).With_bar("HScroll1"),
         Number("Text4", its(s.process_alarm_hysteresis))
             .Places(places)
             .With_bar("HScroll2")
@@ -56,9 +67,10 @@ RecorderAlarmsPage::RecorderAlarmsPage(Workspace& workspace)
     Name_ok_button("Command3D1", "Ok");
     Lay_out(Rows{
         Group{"", Selector("Combo1", Verbatim("Alarm To Configure"), current_alarm_,
-                           Alarm_choices(model))},
+                           Alarm_choices(model))
+                      .On_edit(forget_trip)},
         parameters,
-        Group{"", levels.Applies_when(is_at_work),
+        Group{"", trip, levels.Applies_when(is_at_work),
               Text("Text3", its(s.process_alarm_tag))
                   .Max_length(20)
                   .Enabled_when(is_at_work)
@@ -66,9 +78,10 @@ RecorderAlarmsPage::RecorderAlarmsPage(Workspace& workspace)
               Options("Option1", s.power_fail_indication_enable, {"no", "yes"})
                   .Label("Power Failure Indication")
                   .Shown_when(tw420)},
-        Group{"", List("Combo4", s.ackn_type).Label("Acknowledge Type"),
+        Group{"", List("Combo4", s.ackn_type).Label("Acknowledge Type").On_edit(forget_trip),
               Fitted_list("Combo5", s.ackn_source, workspace, Digital_source_map)
-                  .Label("Acknowledge Source")},
+                  .Label("Acknowledge Source")
+                  .On_edit(forget_trip)},
     });
 }
 

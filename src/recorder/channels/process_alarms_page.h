@@ -11,6 +11,7 @@ public:
 
 private:
     int current_alarm_ = 1;
+    bool trip_left_in_sight_ = false;
 };
 
 }  // namespace quillon

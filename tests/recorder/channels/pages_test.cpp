@@ -272,10 +272,47 @@ TEST(RecorderAlarmsPage, ATripBeyondItsLimitsStaysUntilASourceIsChosen) {
     EXPECT_EQ(page.Find<QScrollBar>("HScroll3").value(), 45);
 
     page.Pick("Combo3", no_source);
-    EXPECT_EQ(page.Text("Text1"), "");
+    EXPECT_EQ(page.Text("Text1"), "12000.");
     EXPECT_EQ(bench.Value("paa trip"), 12000);
     page.Pick("Combo3", first_maths_signal);
     EXPECT_EQ(page.Text("Text1"), "9.999");
+}
+
+// The greyed trip goes on showing its value, and the hysteresis none, until the next refresh.
+TEST(RecorderAlarmsPage, TakingTheSourceAwayGreysTheTripUntilThePageShowsTheAlarmAgain) {
+    const std::pair<const char*, std::function<void(WindowBench&, const User&)>> afterwards[] = {
+        {"", [](WindowBench&, const User&) {}},
+        {"", [](WindowBench&, const User& page) { page.Click("Option1(0)"); }},
+        {"another alarm",
+         [](WindowBench&, const User& page) {
+             page.Pick("Combo1", 2);
+             page.Pick("Combo1", 1);
+         }},
+        {"a type", [](WindowBench&, const User& page) { page.Alter("Combo2"); }},
+        {"an acknowledgement", [](WindowBench&, const User& page) { page.Alter("Combo4"); }},
+        {"its source", [](WindowBench&, const User& page) { page.Alter("Combo5"); }},
+        {"another page",
+         [](WindowBench& bench, const User&) {
+             bench.Open("Form29");
+             bench.Open("Form27");
+         }},
+    };
+    for (const auto& [chosen, choose] : afterwards) {
+        SCOPED_TRACE(chosen);
+        WindowBench bench("TW420A");
+        bench.Value("paa type") = 1;
+        bench.Value("paa source") = 5;
+        bench.Value("paa trip") = 125;
+        bench.Value("a1 engineering decimal places") = 1;
+        const User page = bench.Open("Form27");
+        EXPECT_EQ(page.Text("Text1"), "12.5");
+
+        page.Pick("Combo3", no_source);
+        choose(bench, page);
+        EXPECT_EQ(page.Text("Text1"), *chosen ? "" : "125.");
+        EXPECT_FALSE(page.Is_enabled("Text1"));
+        EXPECT_EQ(page.Text("Text4"), "");
+    }
 }
 
 TEST(RecorderAlarmsPage, AnUnfittedSourceShowsNothingAndStaysStored) {
