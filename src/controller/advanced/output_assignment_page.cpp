@@ -56,11 +56,12 @@ OutputAssignmentPage::OutputAssignmentPage(Workspace& workspace)
                        .Applies_when([&s, n] { return Relay_polarity_applies(s, n); })};
     };
 
-    // One field of each output on a line, so that both outputs line up.
-    const auto output_fields = [&](int n) -> Elements {
+    // Each output's type on a line of its own, then its source, what it sends and its range,
+    // output 2 below output 1.
+    const auto output_rows = [&](int n) -> Elements {
         const OutputNames names = output_names[n - 1];
         ControllerStore::Output& output = s.output[n];
-        const Condition fitted = [&s, n] { return n == 1 || Analog_board_fitted(s); };
+        const Condition fitted = [&s, n] { return Output_fitted(s, n); };
         const auto digital = [&s, &model, n] { return Output_is_digital(s, model, n); };
         const auto analog = [digital] { return !digital(); };
         const auto source_label = [digital, n] {
@@ -72,49 +73,48 @@ OutputAssignmentPage::OutputAssignmentPage(Workspace& workspace)
         const auto range_applies = [&s, n] { return Output_range_applies(s, n); };
 
         return {
-            List(names.type, output.type)
-                .Label(QString("Ana/dig %1 output type").arg(n))
-                .Enabled_when(fitted)
-                .Shown_when([&model, n] { return n == 1 || model.Is(ModelIndex::q860); }),
-            List(names.source,
-                 [&s, &model, n]() -> EnumParam& { return Output_source(s, model, n); })
-                .Mapped([&s, &model, n] { return Output_source_offsets(s, model, n); })
-                .Label(source_label)
-                .Enabled_when(fitted),
-            List(names.polarity, output.digital_polarity)
-                .Label(QString("Digital %1 polarity").arg(n))
-                .Enabled_when(fitted)
-                .Shown_when(digital),
-            Number(names.high, output.electrical_high)
-                .Label(QString("Output %1 mA high").arg(n))
-                .Places(milliamp_places)
-                .Enabled_when(fitted)
-                .Shown_when(analog),
-            Number(names.low, output.electrical_low)
-                .Label("mA low")
-                .Places(milliamp_places)
-                .Enabled_when(fitted)
-                .Shown_when(analog),
-            Number(names.range_high, output.rtx_high)
-                .Label(QString("Output %1 eng high").arg(n))
-                .Places(range_places)
-                .Enabled_when(range_applies)
-                .Shown_when(analog),
-            Number(names.range_low, output.rtx_low)
-                .Label("Eng low")
-                .Places(range_places)
-                .Enabled_when(range_applies)
-                .Shown_when(analog),
+            Row{List(names.source,
+                     [&s, &model, n]() -> EnumParam& { return Output_source(s, model, n); })
+                    .Mapped([&s, &model, n] { return Output_source_offsets(s, model, n); })
+                    .Label(source_label)
+                    .Enabled_when(fitted),
+                Cell{List(names.polarity, output.digital_polarity)
+                           .Mapped([&s, n] { return Output_polarity_offsets(s, n); })
+                           .Label(QString("Digital %1 polarity").arg(n))
+                           .Shown_when(digital),
+                       Number(names.high, output.electrical_high)
+                           .Label(QString("Output %1 mA high").arg(n))
+                           .Places(milliamp_places)
+                           .Enabled_when(fitted)
+                           .Shown_when(analog)},
+                Number(names.low, output.electrical_low)
+                    .Label("mA low")
+                    .Places(milliamp_places)
+                    .Enabled_when(fitted)
+                    .Shown_when(analog)},
+            Row{Note().Shown_when(analog),
+                Number(names.range_high, output.rtx_high)
+                    .Label(QString("Output %1 eng high").arg(n))
+                    .Places(range_places)
+                    .Enabled_when(range_applies)
+                    .Shown_when(analog),
+                Number(names.range_low, output.rtx_low)
+                    .Label("Eng low")
+                    .Places(range_places)
+                    .Enabled_when(range_applies)
+                    .Shown_when(analog)},
         };
     };
-    const Elements output_1 = output_fields(1);
-    const Elements output_2 = output_fields(2);
-    const auto output_row = [&](int line) { return Row{output_1[line], output_2[line]}; };
+    const auto type_row = [&](int n) {
+        return Row{List(output_names[n - 1].type, s.output[n].type)
+                       .Label(QString("Ana/dig %1 output type").arg(n))
+                       .Enabled_when([&s, n] { return Output_fitted(s, n); })
+                       .Shown_when([&model, n] { return n == 1 || model.Is(ModelIndex::q860); })};
+    };
 
     Lay_out(Rows{
         Group{"Relay assignment", Table{For_each(1, s.relay.count, relay_row)}},
-        Group{"Output assignment",
-              Table{For_each(0, static_cast<int>(output_1.size()) - 1, output_row)}},
+        Group{"Output assignment", Table{For_each(1, 2, type_row), output_rows(1), output_rows(2)}},
     });
 }
 

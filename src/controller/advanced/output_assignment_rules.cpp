@@ -26,6 +26,20 @@ bool Output_is_digital(const ControllerStore& store, const Model& model, int out
     return !store.output[output].type.Is(OutputSignal::analog);
 }
 
+namespace {
+
+std::vector<int> Every_offset(const EnumParam& record) {
+    std::vector<int> offsets(std::max(0, record.limhi - record.limlo + 1));
+    std::iota(offsets.begin(), offsets.end(), 0);
+    return offsets;
+}
+
+}  // namespace
+
+bool Output_fitted(const ControllerStore& store, int output) {
+    return output == 1 || Analog_board_fitted(store);
+}
+
 EnumParam& Output_source(ControllerStore& store, const Model& model, int output) {
     ControllerStore::Output& chosen = store.output[output];
     return Output_is_digital(store, model, output) ? chosen.digital_source : chosen.analog_source;
@@ -33,12 +47,17 @@ EnumParam& Output_source(ControllerStore& store, const Model& model, int output)
 
 std::vector<int> Output_source_offsets(const ControllerStore& store, const Model& model,
                                        int output) {
+    if (!Output_fitted(store, output))
+        return {};
     if (!Output_is_digital(store, model, output))
         return Analog_output_source_map();
-    const EnumParam& source = store.output[output].digital_source;
-    std::vector<int> offsets(std::max(0, source.limhi - source.limlo + 1));
-    std::iota(offsets.begin(), offsets.end(), 0);
-    return offsets;
+    return Every_offset(store.output[output].digital_source);
+}
+
+std::vector<int> Output_polarity_offsets(const ControllerStore& store, int output) {
+    if (!Output_fitted(store, output))
+        return {};
+    return Every_offset(store.output[output].digital_polarity);
 }
 
 bool Relay_polarity_applies(const ControllerStore& store, int relay) {
@@ -48,8 +67,8 @@ bool Relay_polarity_applies(const ControllerStore& store, int relay) {
 
 bool Output_range_applies(const ControllerStore& store, int output) {
     using enum AnalogSource;
-    const bool fitted = output == 1 || Analog_board_fitted(store);
-    return fitted && !store.output[output].analog_source.Is(control_output_1, control_output_2);
+    return Output_fitted(store, output) &&
+           !store.output[output].analog_source.Is(control_output_1, control_output_2);
 }
 
 bool Relay_1_held(const ControllerStore& store) {

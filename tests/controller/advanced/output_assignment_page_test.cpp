@@ -108,5 +108,55 @@ TEST(OutputAssignmentPage, WhatTheControlOutputHoldsCanBePickedButIsSetBackAsACh
     }
 }
 
+TEST(OutputAssignmentPage, Output2StandsBelowOutput1WithWhatItSendsInTheSameColumns) {
+    constexpr int analog = 0;
+    const struct {
+        int type_1;
+        int type_2;
+        std::vector<std::pair<const char*, const char*>> one_above_the_other;
+    } views[] = {
+        {analog,
+         analog,
+         {{"Text1", "Text3"},
+          {"Text2", "Text4"},
+          {"Text3", "Text5"},
+          {"Text5", "Text7"},
+          {"Text6", "Text8"}}},
+        {digital, digital, {{"Combo9", "Combo5"}}},
+        {analog, digital, {{"Text3", "Combo5"}}},
+        {digital, analog, {{"Combo9", "Text5"}, {"Text5", "Text7"}}},
+    };
+    for (const auto& [type_1, type_2, one_above_the_other] : views) {
+        WindowBench bench("Q860");
+        bench.Value("analog/digital output 1 type") = type_1;
+        bench.Value("analog/digital output 2 type") = type_2;
+        const User page = bench.Open("Form65");
+        const auto place = [&](const char* name) {
+            const QWidget& widget = page.Find(name);
+            return QRect(widget.mapTo(&page.window(), QPoint()), widget.size());
+        };
+        auto pairs = one_above_the_other;
+        pairs.insert(pairs.end(),
+                     {{"Combo6", "Combo7"}, {"Combo7", "Combo8"}, {"Combo8", "Combo1"}});
+        for (const auto& [upper, lower] : pairs) {
+            EXPECT_TRUE(page.Is_shown(upper) && page.Is_shown(lower)) << upper << lower;
+            EXPECT_EQ(place(upper).left(), place(lower).left()) << upper << " over " << lower;
+            EXPECT_LT(place(upper).bottom(), place(lower).top()) << upper << " over " << lower;
+        }
+    }
+}
+
+TEST(OutputAssignmentPage, WithoutItsBoardOutput2OffersNothingAndItsPolarityStaysOpen) {
+    constexpr int relays_only = 1;
+    WindowBench bench("Q860");
+    bench.Value("option board type") = relays_only;
+    bench.Value("analog/digital output 2 type") = digital;
+    const User page = bench.Open("Form65");
+    EXPECT_TRUE(page.Codes("Combo1").empty());
+    EXPECT_TRUE(page.Codes("Combo5").empty());
+    EXPECT_FALSE(page.Is_enabled("Combo1"));
+    EXPECT_TRUE(page.Is_enabled("Combo5"));
+}
+
 }  // namespace
 }  // namespace quillon
