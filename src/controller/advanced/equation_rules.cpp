@@ -63,7 +63,7 @@ Equation Maths_equation(const ControllerStore& store, int block) {
     return {maths.operands, maths.operators};
 }
 
-QString Maths_function_title(const EnumParam& type) {
+std::optional<QString> Maths_function_title(const EnumParam& type) {
     switch (type.As<MathsBlockType>()) {
         using enum MathsBlockType;
         case none:
@@ -83,7 +83,7 @@ QString Maths_function_title(const EnumParam& type) {
         case square_root:
             return "Square root";
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace quillon

@@ -48,7 +48,12 @@ MathsBlocksPage::MathsBlocksPage(Workspace& workspace)
 
     const Group function =
         Group{
-            Caption([block] { return Maths_function_title(block().type); }),
+            // A code that names no type leaves the title as it was.
+            Caption([block, this] {
+                if (const auto title = Maths_function_title(block().type))
+                    function_title_ = *title;
+                return function_title_;
+            }),
             operand(1, "Combo3"),
             joint(1, "Combo4"),
             operand(2, "Combo5"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "core/params.h"
 #include "core/ui/page.h"
 
@@ -14,6 +16,7 @@ private:
     int block_ = 1;
     /// The constant shown, typed or scrolled to like a value.
     NumParam constant_{{"", 1, 1, 8}};
+    QString function_title_;
 };
 
 }  // namespace quillon

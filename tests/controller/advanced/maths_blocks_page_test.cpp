@@ -160,5 +160,34 @@ TEST(MathsBlocksPage, TheFunctionFrameIsCaptionedByTheTypeAndStandsEmptyForNone)
     EXPECT_NE(frame_of("Combo1"), frame_of("Combo2")) << "the block and its type, each framed";
 }
 
+TEST(MathsBlocksPage, ACodeThatNamesNoTypeKeepsTheFunctionFramesTitle) {
+    constexpr int no_type = 9;
+    WindowBench bench("Q740");
+    bench.Value("maths block 1 type") = standard;
+    bench.Value("maths block 2 type") = no_type;
+    bench.Value("maths block 3 type") = multiplexer;
+    const User page = bench.Open("Form63");
+    const auto title = [&] {
+        const QWidget* widget = &page.Find("Combo15");
+        while (!qobject_cast<const QGroupBox*>(widget))
+            widget = widget->parentWidget();
+        return static_cast<const QGroupBox*>(widget)->title();
+    };
+    const std::pair<int, const char*> blocks[] = {
+        {1, "Standard maths block"},
+        {2, "Standard maths block"},
+        {3, "Multiplexer"},
+        {2, "Multiplexer"},
+        {4, "None"},
+        {2, "None"},
+    };
+    for (const auto& [block, shown] : blocks) {
+        page.Pick("Combo1", block);
+        EXPECT_EQ(title(), shown) << block;
+        EXPECT_EQ(Shown(page).empty(), block == 2 || block == 4) << block;
+    }
+    EXPECT_EQ(bench.Value("maths block 2 type"), no_type);
+}
+
 }  // namespace
 }  // namespace quillon
