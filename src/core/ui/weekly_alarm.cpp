@@ -22,7 +22,8 @@ Time Time_box(int box, NumParam& hours, NumParam& minutes, TimeKind kind, bool w
 }  // namespace
 
 Group Weekly_alarm_editor(int number, const WeeklyAlarmRecords& records,
-                          const WeeklyAlarmBoxes& boxes, TimeFormatNote format_note) {
+                          const WeeklyAlarmBoxes& boxes, TimeFormatNote format_note,
+                          AlarmTimesPlace times_place) {
     const bool beside_each = format_note == TimeFormatNote::beside_each_time;
     const int step = boxes.saturday > boxes.sunday ? 1 : -1;
     const auto day_box = [&](int day) {
@@ -39,8 +40,11 @@ Group Weekly_alarm_editor(int number, const WeeklyAlarmRecords& records,
     };
     if (!beside_each)
         times.Add(Note(Verbatim(time_format)).Label(Verbatim("")));
-    return Group{QString("Real Time Alarm %1").arg(number),
-                 Columns{Rows{Note("Alarm Enable"), For_each(1, 7, day_box)}, times}};
+    const Caption title = QString("Real Time Alarm %1").arg(number);
+    const Rows days{Note("Alarm Enable"), For_each(1, 7, day_box)};
+    if (times_place == AlarmTimesPlace::below_days)
+        return Group{title, days, times};
+    return Group{title, Columns{days, times}};
 }
 
 }  // namespace quillon

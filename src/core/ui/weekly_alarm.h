@@ -28,9 +28,16 @@ enum class TimeFormatNote {
     under_duration,  ///< Once, under the duration box.
 };
 
+/// Where the on time and the duration stand.
+enum class AlarmTimesPlace {
+    beside_days,  ///< To the right of the weekdays.
+    below_days,
+};
+
 /// The frame of real time alarm `number`. What is added to it goes along its bottom.
 Group Weekly_alarm_editor(int number, const WeeklyAlarmRecords& records,
                           const WeeklyAlarmBoxes& boxes,
-                          TimeFormatNote format_note = TimeFormatNote::beside_each_time);
+                          TimeFormatNote format_note = TimeFormatNote::beside_each_time,
+                          AlarmTimesPlace times_place = AlarmTimesPlace::beside_days);
 
 }  // namespace quillon

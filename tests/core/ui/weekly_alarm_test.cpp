@@ -76,5 +76,43 @@ TEST(WeeklyAlarmEditor, TheTimeFormatStandsBesideEachTimeOrOnceUnderTheDuration)
     EXPECT_EQ(std::ranges::count_if(formats, under_duration), 1);
 }
 
+class StackedAlarmPage : public Page {
+public:
+    StackedAlarmPage(EditContext& context, AlarmRecords& records, AlarmTimesPlace place)
+        : Page(context, "alarm", "Alarm") {
+        Lay_out(Weekly_alarm_editor(1, records.Records(),
+                                    {.sunday = 1, .saturday = 7, .on_time = 1, .duration = 2},
+                                    TimeFormatNote::beside_each_time, place));
+    }
+};
+
+TEST(WeeklyAlarmEditor, TheTimesStandBesideTheWeekdaysOrBelowThem) {
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context(translator, Access::full);
+    for (const AlarmTimesPlace place :
+         {AlarmTimesPlace::beside_days, AlarmTimesPlace::below_days}) {
+        AlarmRecords records;
+        StackedAlarmPage page(context, records, place);
+        page.show();
+        Settle();
+        const User user(page);
+        const auto place_of = [&](const char* name) {
+            const QWidget& widget = user.Find(name);
+            return QRect(widget.mapTo(&page, QPoint()), widget.size());
+        };
+        const QRect saturday = place_of("Check3D7");
+        const QRect sunday = place_of("Check3D1");
+        for (const char* box : {"Text1", "Text2"}) {
+            const QRect time = place_of(box);
+            if (place == AlarmTimesPlace::below_days)
+                EXPECT_GT(time.top(), saturday.bottom()) << box;
+            else
+                EXPECT_TRUE(time.left() > sunday.right() && time.top() < saturday.top()) << box;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quillon
