@@ -15,7 +15,8 @@ ControllerRealTimeAlarmsPage::ControllerRealTimeAlarmsPage(Workspace& workspace)
         return Weekly_alarm_editor(n,
                                    {alarm.day_enable, alarm.on_hours, alarm.on_minutes,
                                     alarm.duration_hours, alarm.duration_minutes},
-                                   boxes);
+                                   boxes, TimeFormatNote::beside_each_time,
+                                   AlarmTimesPlace::below_days);
     };
 
     Lay_out(Columns{frame(1, {.sunday = 1, .saturday = 7, .on_time = 1, .duration = 2}),

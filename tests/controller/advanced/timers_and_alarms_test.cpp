@@ -77,5 +77,21 @@ TEST(ControllerRealTimeAlarmsPage, OnTimesTakeStarsAndDurationsDoNot) {
     EXPECT_EQ(page.Text("Text2"), "167:59");
 }
 
+TEST(ControllerRealTimeAlarmsPage, EachAlarmsTimesStandBelowItsWeekdays) {
+    for (const char* designation : {"Q860", "Q730", "Q740"}) {
+        WindowBench bench(designation);
+        const User page = bench.Open("Form61");
+        const auto place = [&](const char* name) {
+            const QWidget& widget = page.Find(name);
+            return QRect(widget.mapTo(&page.window(), QPoint()), widget.size());
+        };
+        for (const auto& [saturday, on_time, duration] :
+             {std::tuple{"Check3D7", "Text1", "Text2"}, {"Check3D8", "Text3", "Text4"}}) {
+            EXPECT_GT(place(on_time).top(), place(saturday).bottom()) << designation << on_time;
+            EXPECT_GT(place(duration).top(), place(on_time).bottom()) << designation << duration;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quillon
