@@ -21,7 +21,8 @@ CustomSourcesPage::CustomSourcesPage(Workspace& workspace)
             .Shown_when([&model, source] { return Custom_source_offered(model, source); });
     };
 
-    // Ratio and bias, then the loops, then set points and feedforward, a line apart.
+    // Ratio and bias, then the loops, then set points and feedforward, a line apart; the
+    // position feedback stands apart from the set points too.
     using enum CustomSource;
     const Rows left{
         source_list(ratio_1),
@@ -33,6 +34,7 @@ CustomSourcesPage::CustomSourcesPage(Workspace& workspace)
         Note(),
         source_list(remote_setpoint_1),
         source_list(cascade_setpoint),
+        Note(),
         source_list(position_feedback),
     };
     const Rows right{

@@ -113,5 +113,18 @@ TEST(CustomSourcesPage, TheQ740HasNoFeedforwardAndReadOnlyModeLocksEveryList) {
     }
 }
 
+TEST(CustomSourcesPage, ThePositionFeedbackStandsApartBelowTheSetPoints) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form59");
+    const auto place = [&](const char* name) {
+        const QWidget& widget = page.Find(name);
+        return QRect(widget.mapTo(&page.window(), QPoint()), widget.size());
+    };
+    const int pitch = place("Combo2").top() - place("Combo1").top();
+    EXPECT_EQ(place("Combo14").top(), place("Combo2").top()) << "the lines before it are level";
+    EXPECT_GT(place("Combo15").top() - place("Combo2").top(), pitch) << "a line apart";
+    EXPECT_GT(place("Combo15").top(), place("Combo16").top()) << "below the feedforward type";
+}
+
 }  // namespace
 }  // namespace quillon
