@@ -51,7 +51,7 @@ CustomSourcesPage::CustomSourcesPage(Workspace& workspace)
     };
 
     Close_on_ok();
-    Lay_out(Group{"", Columns{left, right}});
+    Lay_out(Rows{Group{"", Columns{left, right}}, Group{"", Ok_button()}});
 }
 
 }  // namespace quillon

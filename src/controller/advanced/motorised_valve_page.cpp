@@ -33,6 +33,7 @@ MotorisedValvePage::MotorisedValvePage(Workspace& workspace)
                   .Label("Motorised valve bias")
                   .Places(1)
                   .Enabled_when(has_feedback)},
+        Group{"", Ok_button()},
     });
 }
 

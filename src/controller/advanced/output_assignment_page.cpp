@@ -79,14 +79,14 @@ OutputAssignmentPage::OutputAssignmentPage(Workspace& workspace)
                     .Label(source_label)
                     .Enabled_when(fitted),
                 Cell{List(names.polarity, output.digital_polarity)
-                           .Mapped([&s, n] { return Output_polarity_offsets(s, n); })
-                           .Label(QString("Digital %1 polarity").arg(n))
-                           .Shown_when(digital),
-                       Number(names.high, output.electrical_high)
-                           .Label(QString("Output %1 mA high").arg(n))
-                           .Places(milliamp_places)
-                           .Enabled_when(fitted)
-                           .Shown_when(analog)},
+                         .Mapped([&s, n] { return Output_polarity_offsets(s, n); })
+                         .Label(QString("Digital %1 polarity").arg(n))
+                         .Shown_when(digital),
+                     Number(names.high, output.electrical_high)
+                         .Label(QString("Output %1 mA high").arg(n))
+                         .Places(milliamp_places)
+                         .Enabled_when(fitted)
+                         .Shown_when(analog)},
                 Number(names.low, output.electrical_low)
                     .Label("mA low")
                     .Places(milliamp_places)
@@ -114,7 +114,8 @@ OutputAssignmentPage::OutputAssignmentPage(Workspace& workspace)
 
     Lay_out(Rows{
         Group{"Relay assignment", Table{For_each(1, s.relay.count, relay_row)}},
-        Group{"Output assignment", Table{For_each(1, 2, type_row), output_rows(1), output_rows(2)}},
+        Group{"Output assignment", Table{For_each(1, 2, type_row), output_rows(1), output_rows(2)},
+              Ok_button()},
     });
 }
 

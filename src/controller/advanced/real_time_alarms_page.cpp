@@ -19,8 +19,11 @@ ControllerRealTimeAlarmsPage::ControllerRealTimeAlarmsPage(Workspace& workspace)
                                    AlarmTimesPlace::below_days);
     };
 
-    Lay_out(Columns{frame(1, {.sunday = 1, .saturday = 7, .on_time = 1, .duration = 2}),
-                    frame(2, {.sunday = 14, .saturday = 8, .on_time = 3, .duration = 4})});
+    Lay_out(Rows{
+        Columns{frame(1, {.sunday = 1, .saturday = 7, .on_time = 1, .duration = 2}),
+                frame(2, {.sunday = 14, .saturday = 8, .on_time = 3, .duration = 4})},
+        Group{"", Ok_button()},
+    });
 }
 
 }  // namespace quillon

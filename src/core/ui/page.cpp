@@ -15,6 +15,25 @@ void Run_all(const std::vector<Action>& actions) {
         action();
 }
 
+// A button at the right of its line.
+class AtTheRight : public Item {
+public:
+    explicit AtTheRight(Element button) : button_(std::move(button)) {}
+
+private:
+    QWidget* Make_body() override {
+        auto* body = new QWidget;
+        auto* line = new QHBoxLayout(body);
+        line->setContentsMargins({});
+        line->addStretch();
+        line->addWidget(button_->Build(page()).body);
+        return body;
+    }
+    void Show(Presence presence) override { button_->Refresh(presence); }
+
+    Element button_;
+};
+
 }  // namespace
 
 Page::Page(EditContext& context, const QString& name, Caption title)
@@ -67,6 +86,18 @@ void Page::Select(const Action& change) {
     Refresh();
 }
 
+Element Page::Ok_button() {
+    ok_placed_ = true;
+    return AtTheRight(Make_ok_button());
+}
+
+Element Page::Make_ok_button() {
+    return Button(ok_name_, ok_text_, [this] {
+        Q_EMIT dismissed();
+        Run_all(ok_actions_);
+    });
+}
+
 void Page::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Show_records();
@@ -91,10 +122,10 @@ void Page::Build_widgets() {
     for (const Element& item : content_)
         column->addWidget(item->Build(*this).body, 1);
 
-    buttons_.emplace_back(Button(ok_name_, ok_text_, [this] {
-        Q_EMIT dismissed();
-        Run_all(ok_actions_);
-    }));
+    if (!ok_placed_)
+        buttons_.push_back(Make_ok_button());
+    if (buttons_.empty())
+        return;
     auto* footer = new QHBoxLayout;
     column->addLayout(footer);
     footer->addStretch();

@@ -47,6 +47,9 @@ protected:
     void Name_ok_button(QString name, Caption text = Verbatim("OK"));
     /// OK unloads the page rather than minimising it.
     void Close_on_ok() { closes_on_ok_ = true; }
+    /// OK at the right of its place in the content, for a page that puts it in a frame; the
+    /// buttons beside it then stand under the content alone. Name OK first, if at all.
+    Element Ok_button();
 
     /// Rules that derive records or narrow their limits. What they write is no edit: it leaves
     /// `changes_made` alone. They run whether or not the page is on the screen.
@@ -65,12 +68,14 @@ protected:
 private:
     void Build_widgets();
     void Show_records();
+    Element Make_ok_button();
 
     EditContext& context_;
     Caption title_;
     QString ok_name_ = "Command3D1";
     Caption ok_text_ = Verbatim("OK");
     bool closes_on_ok_ = false;
+    bool ok_placed_ = false;
     int activations_ = 0;
     std::vector<Action> activation_rules_;
     std::vector<Action> refresh_rules_;

@@ -20,7 +20,7 @@ OptionModulesPage::OptionModulesPage(Workspace& workspace)
     Lay_out(Rows{
         Group{"", Selector("Combo1", Verbatim("Select Option Module"), position_, positions)},
         // One frame serves every module, standing empty for one that has nothing to show.
-        Group{"", model_.Is(ModelIndex::tw420) ? Tw420_fields() : Tw630_fields()}.Kept_when_empty(),
+        Group{"", model_.Is(ModelIndex::tw420) ? Tw420_fields() : Tw630_fields(), Ok_button()},
     });
 }
 

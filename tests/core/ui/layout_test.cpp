@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 
 #include "core/ui/kit.h"
@@ -155,6 +156,41 @@ TEST(TableLayout, FieldsInACellTakeTurnsInOnePlaceAndAnEmptyCellKeepsItsColumn) 
     EXPECT_EQ(place(user.Find("ratio")).y(), bias.y());
     EXPECT_EQ(place(user.Find("ratio")).x(), place(user.Find("second ratio")).x());
     EXPECT_EQ(place(label("Remote ratio")), bias_label);
+}
+
+class FramedOkPage : public Page {
+public:
+    FramedOkPage(EditContext& context, Records& r) : Page(context, "framed ok", "Framed OK") {
+        Name_ok_button("Command3D1(0)");
+        Lay_out(Rows{Group{"Values", Number("bias", r.bias)}, Group{"Below", Ok_button()}});
+    }
+};
+
+TEST(FramedOk, OkStandsAtTheRightOfTheFrameThatThePagePutsItInAndDismissesThePage) {
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context(translator, Access::read_only);
+    Records r;
+    FramedOkPage page{context, r};
+    page.show();
+    Settle();
+    const User user{page};
+
+    const auto buttons = page.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1) << "no second OK under the content";
+    const QPushButton& ok = *buttons.front();
+    EXPECT_EQ(ok.objectName(), "Command3D1(0)");
+    EXPECT_TRUE(ok.isEnabled());
+    const QGroupBox* frame = qobject_cast<const QGroupBox*>(ok.parentWidget()->parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), "Below");
+    EXPECT_GT(ok.mapTo(frame, QPoint()).x(), frame->width() / 2);
+
+    bool dismissed = false;
+    QObject::connect(&page, &Page::dismissed, [&] { dismissed = true; });
+    user.Click("Command3D1(0)");
+    EXPECT_TRUE(dismissed);
 }
 
 }  // namespace
