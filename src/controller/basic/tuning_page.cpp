@@ -96,7 +96,7 @@ TuningPage::TuningPage(Workspace& workspace) : Page(workspace, "Form56", "Tune p
     const Columns selecting_signals{Rows{For_each(1, 2, selecting_signal)},
                                     Rows{For_each(3, 4, selecting_signal)}};
 
-    Lay_out(Rows{Columns{bands_and_times, other_terms}, Group{"", selecting_signals}});
+    Lay_out(Rows{Columns{bands_and_times, other_terms}, Group{"", selecting_signals, Ok_button()}});
 }
 
 }  // namespace quillon

@@ -6,9 +6,10 @@ namespace quillon {
 
 RecorderLineariserPage::RecorderLineariserPage(Workspace& workspace)
     : RecorderAdvancedPage(workspace, "Form40", "Custom Lineariser") {
+    Name_ok_button("Command3D2", Verbatim("Ok"));
     const auto editor = [this](int n) {
         const int first_box = 20 * (n - 1) + 1;
-        return Lineariser_editor({
+        Group frame = Lineariser_editor({
             .title = Verbatim(QString("Custom Lineariser %1").arg(n)),
             .plot_name = QString("Picture%1").arg(n),
             .selector_name = QString("Combo%1").arg(n),
@@ -17,9 +18,11 @@ RecorderLineariserPage::RecorderLineariserPage(Workspace& workspace)
             .y = {store_.cl_bpy[n], "Y %1", first_box + 10},
             .repeats_colours = n == 2,
         });
+        // Each lineariser's frame has an OK of its own.
+        frame.Add(Ok_button(n == 1 ? "Command3D2" : "Command3D1"));
+        return frame;
     };
 
-    Name_ok_button(Is_tw420() ? "Command3D2" : "Command3D1", Verbatim("Ok"));
     Lay_out(Columns{For_each(1, Is_tw420() ? 1 : 2, editor)});
 }
 

@@ -1,3 +1,6 @@
+#include <QGroupBox>
+#include <QPushButton>
+
 #include "store/recorder_codes.h"
 #include "support/window_bench.h"
 
@@ -31,6 +34,32 @@ TEST(RecorderLevels, SwitchingKeepsEveryEditAndIsNoChangeItself) {
         EXPECT_TRUE(bench.workspace.changes_made());
         EXPECT_EQ(bench.Value("cl1 bpy 17"), 455);
         EXPECT_EQ(bench.Open("Form40").Text("Combo1"), "1 to 5");
+    }
+}
+
+TEST(RecorderLineariser, EachLinearisersFrameHasAnOkThatPutsThePageAway) {
+    for (const auto& [designation, oks] :
+         {std::pair{"BZ630", QStringList{"Command3D2", "Command3D1"}},
+          {"TW420A", {"Command3D2"}}}) {
+        WindowBench bench(designation);
+        QStringList frames;
+        for (const QString& ok : oks) {
+            const User page = bench.Open("Form40");
+            const QWidget& button = page.Find(ok);
+            for (const QObject* parent = button.parent(); parent; parent = parent->parent()) {
+                if (const auto* frame = qobject_cast<const QGroupBox*>(parent)) {
+                    frames << frame->title();
+                    break;
+                }
+            }
+            page.Click(ok);
+            EXPECT_TRUE(bench.window.page_area().Window_named("Form40")->isMinimized())
+                << ok.toStdString();
+        }
+        EXPECT_EQ(frames.size(), oks.size());
+        EXPECT_EQ(frames.front(), "Custom Lineariser 1");
+        EXPECT_EQ(frames.back(), QString("Custom Lineariser %1").arg(oks.size()));
+        EXPECT_THAT(bench.Open("Form40").window().findChildren<QPushButton*>(), SizeIs(oks.size()));
     }
 }
 
