@@ -81,28 +81,6 @@ private:
         y_ = page_.margin_horizontal;
         x_ = line_start_;
         line_used_ = 0;
-        heading_start_.reset();
-    }
-
-    /// A heading never ends a page: it goes on to the next one with the line under it.
-    void Begin_page_with_heading() {
-        std::vector<PlacedText>& texts = pages_.back().texts;
-        std::vector<PlacedText> heading;
-        if (style_ == ReportStyle::body && line_used_ == 0 && heading_start_.value_or(0) > 0) {
-            const auto start = texts.begin() + static_cast<std::ptrdiff_t>(*heading_start_);
-            heading.assign(start, texts.end());
-            texts.erase(start, texts.end());
-        }
-        const int y = y_;
-        Begin_page();
-        if (heading.empty())
-            return;
-        const int rise = heading.front().y - y_;
-        for (PlacedText& placed : heading) {
-            placed.y -= rise;
-            pages_.back().texts.push_back(std::move(placed));
-        }
-        y_ = y - rise;
     }
 
     void New_line() {
@@ -136,12 +114,8 @@ private:
 
             const int height = metrics_.Line_height(style_);
             if (!pages_.back().texts.empty() && y_ + std::max(line_used_, height) > bottom_)
-                Begin_page_with_heading();
+                Begin_page();
 
-            if (style_ == ReportStyle::body)
-                heading_start_.reset();
-            else if (!heading_start_)
-                heading_start_ = pages_.back().texts.size();
             pages_.back().texts.push_back({x_, y_, style_, word});
             text_end_ = x_ + width;
             x_ = text_end_ + Space();
@@ -165,8 +139,6 @@ private:
     int bottom_ = 0;
     int text_end_ = 0;
     int line_used_ = 0;  ///< The height of the tallest text on the line, 0 while it has none.
-    /// Where the headings since the last body text begin among the page's texts.
-    std::optional<std::size_t> heading_start_;
 };
 
 }  // namespace

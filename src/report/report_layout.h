@@ -59,8 +59,8 @@ struct ReportPage {
 
 /// Lays the report out word by word: names from the left margin, values from the middle of the
 /// page, wrapping at the right margin, a new page wherever the next line would pass the bottom
-/// one. Nothing runs past a margin or over another text, and no heading ends a page. There is
-/// always a first page.
+/// one, whatever that line holds. Nothing runs past a margin or over another text. There is always
+/// a first page.
 std::vector<ReportPage> Lay_out_report(const QString& text, const PageGeometry& page,
                                        const ReportMetrics& metrics);
 

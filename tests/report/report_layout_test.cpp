@@ -139,16 +139,12 @@ TEST(ReportLayout, PagesBreakBeforeTheLineThatWouldPassTheBottomMarginAndAreLabe
     }
 }
 
-TEST(ReportLayout, AHeadingNeverEndsAPageButGoesOnWithTheLineUnderIt) {
+// Only the next line's height ends a page: a group's heading may stand at its foot.
+TEST(ReportLayout, AHeadingAtTheFootOfAPageStaysThereAndTheLineUnderItBeginsTheNext) {
     const auto pages = Lay_out(Lines(7) + " #n  #l Group #n  #s Next #t 8 #n ");
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].texts.back(), Body(5000, 1700, "7"));
-    EXPECT_THAT(pages[1].texts, ElementsAre(PlacedText{1000, 500, ReportStyle::line, "Group"},
-                                            Body(1000, 740, "Next"), Body(5000, 740, "8")));
-
-    // At the top of a page a heading stays, whatever follows it.
-    const auto title_page = Lay_out(" #s  #h Title  #n #n  #s " + Lines(12).mid(4));
-    EXPECT_EQ(title_page[0].texts.front(), (PlacedText{1000, 500, ReportStyle::heading, "Title"}));
+    EXPECT_EQ(pages[0].texts.back(), (PlacedText{1000, 2100, ReportStyle::line, "Group"}));
+    EXPECT_THAT(pages[1].texts, ElementsAre(Body(1000, 500, "Next"), Body(5000, 500, "8")));
 }
 
 TEST(ReportLayout, AValueThatWrapsOntoANewPageGoesOnAtTheValueColumn) {
