@@ -298,6 +298,41 @@ TEST(ProfileAndReport, ProgramsTypedOnThePagesReadTheSameInTheReport) {
     }
 }
 
+// Each alarm type belongs to an input, whose places both the page and the report give its trip.
+TEST(AlarmsAndReport, ATo420TripReadsAsTheSameNumberForEveryTypeOfItsAlarm) {
+    WindowBench bench("TO420");
+    bench.workspace.configuration().trailer().group_include.fill(true);
+    bench.workspace.configuration().trailer().report_summary_only = false;
+    const char* trip_boxes[] = {"Text1", "Text2", "Text3", "Text7"};
+    const User page = bench.Open("Form87");
+    for (const auto& [first_places, second_places] : {std::pair{2, 3}, {0, 1}, {4, 0}}) {
+        bench.Value("input 1 number of decimal places") = first_places;
+        bench.Value("input 2 number of decimal places") = second_places;
+        for (int type = 0; type <= 8; ++type) {
+            SCOPED_TRACE(QString("places %1 and %2, type %3")
+                             .arg(first_places)
+                             .arg(second_places)
+                             .arg(type)
+                             .toStdString());
+            for (int alarm = 1; alarm <= 4; ++alarm) {
+                bench.Value(QString("alarm %1 type").arg(alarm)) = type;
+                bench.Value(QString("alarm %1 trip value").arg(alarm)) = -1230 - alarm;
+            }
+            Q_EMIT bench.workspace.records_changed();
+            const QStringList lines = Valued_lines(bench.workspace);
+            for (int alarm = 1; alarm <= 4; ++alarm) {
+                const QString label = QString("alarm %1 trip value").arg(alarm);
+                const auto line = std::ranges::find_if(
+                    lines, [&](const QString& line) { return line.trimmed().startsWith(label); });
+                ASSERT_NE(line, lines.end()) << label.toStdString();
+                EXPECT_EQ(Leading_number(Value_of(*line)),
+                          Leading_number(page.Text(trip_boxes[alarm - 1])))
+                    << Value_of(*line).toStdString() << " in the report";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, EveryNumberBox,
                          testing::ValuesIn(Every_model_and_the_recorders_hidden_fields()),
                          Shown_as_test_name);
