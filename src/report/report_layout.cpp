@@ -33,9 +33,10 @@ std::optional<ReportWord> Token(QStringView word) {
 
 class Paginator {
 public:
-    Paginator(const PageGeometry& page, const ReportMetrics& metrics)
+    Paginator(const PageGeometry& page, const ReportMetrics& metrics, PageBreaks breaks)
         : page_(page),
           metrics_(metrics),
+          line_limit_(breaks == PageBreaks::by_line_count ? Body_lines_on_a_page() : 0),
           left_(page.margin_vertical),
           right_(page.width - page.margin_vertical),
           value_column_(static_cast<int>(std::lrint(page.width / 2.0))),
@@ -44,6 +45,8 @@ public:
     }
 
     void Take(const ReportWord& word) {
+        if (line_limit_ && lines_ended_ == line_limit_)
+            Begin_page_after_its_lines();
         switch (word.kind) {
             case ReportWord::Kind::style:
                 style_ = word.style;
@@ -51,6 +54,7 @@ public:
             case ReportWord::Kind::new_line:
                 line_start_ = left_;
                 New_line();
+                ++lines_ended_;
                 break;
             case ReportWord::Kind::value_column:
                 // A name that reaches the value column would be overprinted by its value.
@@ -70,6 +74,18 @@ public:
 private:
     int Space() const { return metrics_.Width(" ", style_); }
 
+    int Body_lines_on_a_page() const {
+        const int height = std::max(metrics_.Line_height(ReportStyle::body), 1);
+        // Even a font taller than the room between the margins shows a line a page.
+        return std::max((page_.height - 2 * page_.margin_horizontal) / height, 1);
+    }
+
+    void Begin_page_after_its_lines() {
+        style_ = ReportStyle::body;
+        line_start_ = left_;
+        Begin_page();
+    }
+
     void Begin_page() {
         ReportPage& page = pages_.emplace_back();
         const QString label = QString("page  %1").arg(pages_.size());
@@ -81,6 +97,7 @@ private:
         y_ = page_.margin_horizontal;
         x_ = line_start_;
         line_used_ = 0;
+        lines_ended_ = 0;
     }
 
     void New_line() {
@@ -113,7 +130,8 @@ private:
             }
 
             const int height = metrics_.Line_height(style_);
-            if (!pages_.back().texts.empty() && y_ + std::max(line_used_, height) > bottom_)
+            if (!line_limit_ && !pages_.back().texts.empty() &&
+                y_ + std::max(line_used_, height) > bottom_)
                 Begin_page();
 
             pages_.back().texts.push_back({x_, y_, style_, word});
@@ -128,6 +146,7 @@ private:
 
     const PageGeometry& page_;
     const ReportMetrics& metrics_;
+    const int line_limit_;  ///< The ended lines that a page holds, or 0 to break by height.
     const int left_;
     const int right_;
     const int value_column_;
@@ -139,6 +158,7 @@ private:
     int bottom_ = 0;
     int text_end_ = 0;
     int line_used_ = 0;  ///< The height of the tallest text on the line, 0 while it has none.
+    int lines_ended_ = 0;
 };
 
 }  // namespace
@@ -172,8 +192,8 @@ int Token_length_at(const QString& text, qsizetype position) {
 }
 
 std::vector<ReportPage> Lay_out_report(const QString& text, const PageGeometry& page,
-                                       const ReportMetrics& metrics) {
-    Paginator paginator(page, metrics);
+                                       const ReportMetrics& metrics, PageBreaks breaks) {
+    Paginator paginator(page, metrics, breaks);
     for (const ReportWord& word : Report_words(text))
         paginator.Take(word);
     return std::move(paginator).Pages();

@@ -25,8 +25,8 @@ std::vector<ReportWord> Report_words(const QString& text);
 /// The length of the token that starts at `position`, or 0 if no token starts there.
 int Token_length_at(const QString& text, qsizetype position);
 
-/// How big a text is in a style, in twips. Print and preview hand in the same metrics, so that
-/// they break pages at the same lines.
+/// How big a text is in a style, in twips. Print and preview hand in the same metrics, so that,
+/// breaking pages by height, they break them at the same lines.
 class ReportMetrics {
 public:
     virtual ~ReportMetrics() = default;
@@ -57,11 +57,22 @@ struct ReportPage {
     PlacedText label;  ///< "page  1", centred at the foot.
 };
 
+/// Where a layout ends its pages.
+enum class PageBreaks {
+    /// Wherever the next line would pass the bottom margin, whatever that line holds.
+    by_height,
+    /// After as many ended lines as the page has room for body lines. A wrapped line does not
+    /// count, nor is a taller style's line, so such a page may run below its bottom margin. Each
+    /// page starts in the body style.
+    by_line_count,
+};
+
 /// Lays the report out word by word: names from the left margin, values from the middle of the
-/// page, wrapping at the right margin, a new page wherever the next line would pass the bottom
-/// one, whatever that line holds. Nothing runs past a margin or over another text. There is always
-/// a first page.
+/// page, wrapping at the right margin, pages ending as `breaks` says. Nothing runs past the left
+/// or right margin or over another text, nor, breaking by height, past the bottom margin. There
+/// is always a first page.
 std::vector<ReportPage> Lay_out_report(const QString& text, const PageGeometry& page,
-                                       const ReportMetrics& metrics);
+                                       const ReportMetrics& metrics,
+                                       PageBreaks breaks = PageBreaks::by_height);
 
 }  // namespace quillon

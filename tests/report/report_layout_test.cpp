@@ -154,6 +154,29 @@ TEST(ReportLayout, AValueThatWrapsOntoANewPageGoesOnAtTheValueColumn) {
     EXPECT_EQ(pages[1].texts.front(), Body(5000, 500, QString(10, 'd')));
 }
 
+TEST(ReportLayout, PagesByLineCountEndAfterAsManyEndedLinesAsBodyLinesFit) {
+    const auto by_count = [](const QString& text) {
+        return Lay_out_report(text, small_page, FixedMetrics(), PageBreaks::by_line_count);
+    };
+    for (const auto& [lines, pages_expected] :
+         std::vector<std::pair<int, std::size_t>>{{0, 1}, {10, 1}, {11, 2}, {25, 3}}) {
+        const auto pages = by_count(Lines(lines));
+        ASSERT_EQ(pages.size(), pages_expected) << lines;
+        EXPECT_EQ(pages.back().label.text, QString("page  %1").arg(pages_expected));
+    }
+
+    // Neither a wrapped line nor a taller one counts: the page runs below its bottom margin.
+    const auto pages = by_count(" #s  #l Group #n  #s " + Lines(8).mid(4) + "Last #t " +
+                                ten_letter_words + " #n More #t 1 #n ");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].texts.back(), Body(5000, 2540, QString(10, 'd')));
+    EXPECT_EQ(pages[1].texts.front(), Body(1000, 500, "More"));
+
+    // Each page starts in the body style, at the left margin.
+    EXPECT_EQ(by_count(Lines(9) + " #l Group #n Rest #t 1 #n ")[1].texts.front(),
+              Body(1000, 500, "Rest"));
+}
+
 TEST(ReportLayout, NothingPassesAMarginOrTheLabelOrOverlapsAnotherText) {
     QString text = " #s  #h Works ##2 boiler house  #n #n  #l Comments  #n #s ";
     for (int line = 0; line < 150; ++line) {
