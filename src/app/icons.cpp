@@ -76,6 +76,11 @@ void Draw(QPainter& painter, Icon icon) {
             painter.drawRect(QRectF(7, 14, 10, 7));
             Line(painter, {{10, 17.5}, {14, 17.5}}, accent);
             break;
+        case Icon::document:
+            Sheet(painter);
+            for (const double y : {11.0, 14.0, 17.0})
+                Line(painter, {{8, y}, {16, y}}, accent);
+            break;
         case Icon::preview:
             Sheet(painter);
             painter.setPen(QPen(accent, 1.6));

@@ -13,6 +13,7 @@ enum class Icon {
     download,
     memory_card,
     print,
+    document,
     preview,
     contents,
     help,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/file_dialogs.h"
+#include "app/icons.h"
 #include "app/main_window.h"
 #include "core/ui/messages.h"
 #include "report/report_exports.h"
@@ -52,10 +53,13 @@ void Export_text(MainWindow& window) {
 
 void Open_preview(MainWindow& window) {
     Workspace& workspace = window.workspace();
-    Show_report_window(
-        window, new PreviewWindow(
-                    workspace, Build_report_text(workspace),
-                    [&window](const QString& text) { Export_to_word(window, text); }, &window));
+    PreviewWindow::Buttons buttons{
+        .export_to_word = [&window](const QString& text) { Export_to_word(window, text); },
+        .print_picture = Make_icon(Icon::print),
+        .word_picture = Make_icon(Icon::document),
+    };
+    Show_report_window(window, new PreviewWindow(workspace, Build_report_text(workspace),
+                                                 std::move(buttons), &window));
 }
 
 void Open_contents(MainWindow& window) {

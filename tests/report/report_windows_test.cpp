@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolBar>
 #include <set>
 
@@ -70,32 +71,119 @@ TEST(PrintPreview, BreaksPagesAtTheLinesThatThePrinterDoes) {
     EXPECT_EQ(Pages_in_pdf(bench.folders.Work_file("q420std.pdf")), 5);
 }
 
-TEST(PrintPreview, StepsThroughItsOwnPagesAndStartsAfreshAtEachOpening) {
+/// The page picture that a click at a point of the window would reach.
+QString Picture_at(const QWidget& window, QPoint point) {
+    const QWidget* widget = window.childAt(point);
+    return widget ? widget->objectName() : QString();
+}
+
+TEST(PrintPreview, CascadesAllThePagesAndBringsTheChosenOneToTheFront) {
     WindowBench bench("Q630");
     PreviewWindow& preview = Open_preview(bench, Report_of_lines(300));
     const User user(preview);
     const int pages = static_cast<int>(preview.pages().size());
     ASSERT_GT(pages, 2);
-    EXPECT_FALSE(user.Is_enabled("Command3D5"));
+    const auto picture = [&](int page) -> QWidget& {
+        return user.Find(QString("Picture1(%1)").arg(page));
+    };
+    EXPECT_FALSE(preview.findChild<QWidget*>(QString("Picture1(%1)").arg(pages)));
+
+    // Each page 50 twips to the right of and below the one before, the last on top, and the
+    // shadow 120 twips on from it, behind.
+    const double pixels_per_twip = preview.screen()->logicalDotsPerInchY() / 1440;
+    const auto twips_from = [&](const QWidget& widget, const QWidget& from) {
+        const QPoint offset = widget.pos() - from.pos();
+        EXPECT_EQ(offset.x(), offset.y()) << widget.objectName().toStdString();
+        return offset.x() / pixels_per_twip;
+    };
     for (int page = 1; page < pages; ++page)
+        EXPECT_NEAR(twips_from(picture(page), picture(0)), 50 * page, 1 / pixels_per_twip);
+    const QRect screen = preview.screen()->geometry();
+    EXPECT_NEAR(picture(0).height(), 0.7 * screen.height(), 1);
+    EXPECT_NEAR(picture(0).x(), (screen.width() - picture(0).width()) / 2, 1);
+    const QWidget& shadow = user.Find("Shape1");
+    EXPECT_EQ(shadow.size(), picture(0).size());
+    EXPECT_NEAR(twips_from(shadow, picture(pages - 1)), 120, 1 / pixels_per_twip);
+    const QRect last = picture(pages - 1).geometry();
+    EXPECT_EQ(Picture_at(preview, last.bottomRight()), picture(pages - 1).objectName());
+    EXPECT_EQ(Picture_at(preview, shadow.geometry().bottomRight()), "Shape1");
+    const QPoint middle = picture(0).geometry().center();
+    EXPECT_EQ(Picture_at(preview, middle), picture(pages - 1).objectName());
+
+    // The buttons count from the first page, whichever stands in front.
+    EXPECT_EQ(preview.current_page(), 0);
+    EXPECT_FALSE(user.Is_enabled("Command3D5"));
+    for (int page = 1; page < pages; ++page) {
         user.Click("Command3D6");
+        EXPECT_EQ(Picture_at(preview, middle), picture(page).objectName());
+    }
     EXPECT_EQ(preview.current_page(), pages - 1);
-    EXPECT_EQ(user.Text("Label1"), QString("Page %1 of %1").arg(pages));
     EXPECT_FALSE(user.Is_enabled("Command3D6"));
     user.Click("Command3D5");
-    EXPECT_EQ(preview.current_page(), pages - 2);
+    EXPECT_EQ(Picture_at(preview, middle), picture(pages - 2).objectName());
 
+    QTest::mouseClick(&picture(0), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(preview.current_page(), 0);
+    EXPECT_EQ(Picture_at(preview, middle), picture(0).objectName());
+    EXPECT_FALSE(user.Is_enabled("Command3D5"));
+    EXPECT_TRUE(user.Is_enabled("Command3D6"));
+}
+
+TEST(PrintPreview, StartsAfreshAtEachOpening) {
+    WindowBench bench("Q630");
     bench.Trigger("mnuprev");
     bench.Trigger("mnusetup");
     bench.Trigger("mnuprev");
     EXPECT_THAT(bench.window.findChildren<QDialog*>("Form14"), testing::SizeIs(1));
+    auto* first = bench.window.findChild<PreviewWindow*>("Form14");
+    ASSERT_TRUE(first);
+    if (first->pages().size() > 1)
+        User(*first).Click("Command3D6");
     bench.Trigger("mnuprev");
+    Settle();
     const auto previews = bench.window.findChildren<PreviewWindow*>("Form14");
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previews[0]->current_page(), 0);
+    EXPECT_TRUE(previews[0]->isMaximized());
     User(*previews[0]).Click("Command3D4");
     Settle();
     EXPECT_FALSE(bench.window.findChild<QDialog*>("Form14"));
+}
+
+// The large recorders' reports are long: a page is drawn when it is turned to.
+TEST(PrintPreview, ShowsALargeRecordersPagesOneAtATimeEachOfTheLinesThatABodyPageHolds) {
+    WindowBench bench("BZ630");
+    PreviewWindow& preview = Open_preview(bench, Report_of_lines(300));
+    const User user(preview);
+    EXPECT_THAT(preview.findChildren<QWidget*>(QRegularExpression("^Picture1")),
+                testing::SizeIs(1));
+    EXPECT_TRUE(preview.findChild<QWidget*>("Shape1"));
+
+    // The title's two taller lines count as two: the page runs below its bottom margin.
+    const PageGeometry sheet = Page_geometry(QPrinter(QPrinter::HighResolution),
+                                             bench.workspace.configuration().trailer());
+    const ReportFonts fonts(bench.workspace.configuration().trailer().report_font);
+    const int body_lines =
+        (sheet.height - 2 * sheet.margin_horizontal) / fonts.Line_height(ReportStyle::body);
+    const std::vector<ReportPage>& pages = preview.pages();
+    ASSERT_GT(pages.size(), 2u);
+    EXPECT_EQ(Lines_on(pages[0]), body_lines - 1);
+    const PlacedText& lowest = pages[0].texts.back();
+    EXPECT_GT(lowest.y + fonts.Line_height(lowest.style), sheet.height - sheet.margin_horizontal);
+    EXPECT_EQ(Lines_on(pages[1]), body_lines);
+
+    const auto shown = [&] { return user.Find("Picture1(0)").grab().toImage(); };
+    const QImage first = shown();
+    EXPECT_FALSE(user.Is_enabled("Command3D5"));
+    user.Click("Command3D6");
+    EXPECT_NE(shown(), first);
+    user.Click("Command3D5");
+    EXPECT_EQ(shown(), first);
+    for (std::size_t page = 1; page < pages.size(); ++page)
+        user.Click("Command3D6");
+    EXPECT_EQ(preview.current_page(), static_cast<int>(pages.size()) - 1);
+    EXPECT_FALSE(user.Is_enabled("Command3D6"));
+    EXPECT_TRUE(user.Is_enabled("Command3D5"));
 }
 
 TEST(Printing, AFailingPrinterIsReportedItsJobAbandonedAndTheBoxClosed) {

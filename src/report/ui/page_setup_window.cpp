@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "report/ui/page_view.h"
+#include "report/ui/report_fonts.h"
 #include "store/workspace.h"
 
 namespace quillon {
@@ -34,14 +35,13 @@ MarginRange Margin_range(int length) {
 
 PageSetupWindow::PageSetupWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      workspace_(workspace),
-      fonts_(workspace.configuration().trailer().report_font) {
+      workspace_(workspace) {
     setObjectName("Form14");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(workspace.Translate_text("Page Setup"));
     Trailer& trailer = workspace.configuration().trailer();
     geometry_ = Page_geometry(QPrinter(QPrinter::HighResolution), trailer);
-    view_ = new PageView(geometry_, fonts_);
+    view_ = new PageView(geometry_);
 
     auto* panel = new QGroupBox;
     panel->setObjectName("Panel3D1");

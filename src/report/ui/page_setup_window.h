@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "core/params.h"
-#include "report/ui/report_fonts.h"
+#include "report/report_layout.h"
 
 class QLineEdit;
 class QScrollBar;
@@ -34,7 +34,6 @@ private:
     void Show_margins();
 
     Workspace& workspace_;
-    ReportFonts fonts_;
     PageGeometry geometry_;
     PageView* view_;
     QLineEdit* horizontal_text_;

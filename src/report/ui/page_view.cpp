@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "report/ui/report_fonts.h"
-
 namespace quillon {
 namespace {
 
@@ -12,16 +10,10 @@ constexpr int shadow = 6;
 
 }  // namespace
 
-PageView::PageView(const PageGeometry& geometry, const ReportFonts& fonts)
-    : geometry_(geometry), fonts_(fonts) {
+PageView::PageView(const PageGeometry& geometry) : geometry_(geometry) {
     setObjectName("Picture1(0)");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(120, 120);
-}
-
-void PageView::Show_page(const ReportPage* page) {
-    page_ = page;
-    update();
 }
 
 void PageView::Show_margins(int margin_horizontal, int margin_vertical) {
@@ -64,10 +56,6 @@ void PageView::paintEvent(QPaintEvent*) {
         painter.drawLine(0, h - across, w, h - across);
         painter.drawLine(down, 0, down, h);
         painter.drawLine(w - down, 0, w - down, h);
-    }
-    if (page_) {
-        painter.setPen(Qt::black);
-        Paint_report_page(painter, *page_, fonts_);
     }
 }
 
