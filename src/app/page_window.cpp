@@ -29,6 +29,7 @@ PageWindow::PageWindow(Page* page)
 // QMdiSubWindow still signals while it is being destroyed.
 PageWindow::~PageWindow() {
     disconnect(this);
+    page_->context().disconnect(this);
     page_->removeEventFilter(this);
 }
 
