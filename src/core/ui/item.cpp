@@ -97,10 +97,9 @@ void Item::Build_at(Page& page, QGridLayout& table, int row, int column) {
     const auto [label, body] = Build(page);
     if (label)
         table.addWidget(label, row, column);
-    if (!label && Spans_label_cell())
-        table.addWidget(body, row, column, 1, 2);
-    else
-        table.addWidget(body, row, column + 1);
+    const bool in_label_cell = !label && (Spans_label_cell() || across_);
+    const int first = in_label_cell ? column : column + 1;
+    table.addWidget(body, row, first, 1, across_ ? -1 : column + 2 - first);
 }
 
 void Item::Refresh(Presence container) {

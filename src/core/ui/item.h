@@ -61,6 +61,7 @@ protected:
     };
 
     std::optional<Caption> label_;
+    bool across_ = false;
     std::vector<Requirement> requirements_;
     std::vector<Condition> dimmed_when_;
     std::vector<Condition> locked_when_;
@@ -83,6 +84,12 @@ public:
     }
     Self& Unlabelled() {
         this->label_.reset();
+        return self();
+    }
+    /// In a table's row, its body runs on to the row's end, and starts in its label's cell if it
+    /// has no label.
+    Self& Across() {
+        this->across_ = true;
         return self();
     }
 

@@ -1,5 +1,7 @@
 #include "core/ui/layout.h"
 
+#include "core/ui/page.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +50,53 @@ void Align_groups_in(const QGridLayout& column) {
     for (QGridLayout* form : forms) {
         if (form->columnMinimumWidth(0) != widest)
             form->setColumnMinimumWidth(0, widest);
+    }
+}
+
+constexpr const char* widest_cell = "widest_cell";
+
+// The first column of a grid's item, and how many it covers.
+std::pair<int, int> Columns_of(const QGridLayout& table, int index) {
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    table.getItemPosition(index, &row, &column, &rows, &columns);
+    return {column, columns};
+}
+
+int Widest_cell(const QGridLayout& table) {
+    int widest = 0;
+    for (int index = 0; index < table.count(); ++index) {
+        const auto [column, columns] = Columns_of(table, index);
+        if (column > 0 && columns == 1)
+            widest = std::max(widest, table.itemAt(index)->sizeHint().width());
+    }
+    return widest;
+}
+
+// What has yet to be shown for the first time counts as shown: a page shows its items one by one.
+bool Hidden_within(const QWidget& widget, const QWidget& page) {
+    for (const QWidget* inner = &widget; inner && inner != &page; inner = inner->parentWidget()) {
+        if (inner->isHidden() && inner->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return true;
+    }
+    return false;
+}
+
+// A grid gives an empty column no gap beside it, so such a column takes the gap into its width.
+void Set_even_columns(QGridLayout& table, int width) {
+    std::vector<bool> filled(table.columnCount());
+    for (int index = 0; index < table.count(); ++index) {
+        const auto [column, columns] = Columns_of(table, index);
+        if (!table.itemAt(index)->isEmpty())
+            std::fill_n(filled.begin() + column, columns, true);
+    }
+    // The last column only takes what is left over.
+    for (int column = 1; column + 1 < table.columnCount(); ++column) {
+        const int wanted = width + (filled[column] ? 0 : table.horizontalSpacing());
+        if (table.columnMinimumWidth(column) != wanted)
+            table.setColumnMinimumWidth(column, wanted);
     }
 }
 
@@ -174,13 +223,33 @@ QWidget* Cell::Make_body() {
 
 QWidget* Table::Make_body() {
     auto* body = new QWidget;
-    auto* table = Without_margins<QGridLayout>(body);
-    table->setHorizontalSpacing(column_gap);
+    table_ = Without_margins<QGridLayout>(body);
+    table_->setHorizontalSpacing(column_gap);
     for (const Element& child : children_)
-        child->Build_across(page(), *table);
-    table->setColumnStretch(table->columnCount(), 1);
-    table->setRowStretch(table->rowCount(), 1);
+        child->Build_across(page(), *table_);
+    table_->setColumnStretch(table_->columnCount(), 1);
+    table_->setRowStretch(table_->rowCount(), 1);
     return body;
+}
+
+void Table::Show(Presence presence) {
+    Container::Show(presence);
+    if (!even_columns_)
+        return;
+
+    QWidget& body = *table_->parentWidget();
+    body.setProperty(widest_cell, Widest_cell(*table_));
+    int widest = 0;
+    std::vector<QGridLayout*> tables;
+    for (QWidget* other : page().findChildren<QWidget*>()) {
+        const QVariant width = other->property(widest_cell);
+        if (width.isValid() && !Hidden_within(*other, page())) {
+            tables.push_back(qobject_cast<QGridLayout*>(other->layout()));
+            widest = std::max(widest, width.toInt());
+        }
+    }
+    for (QGridLayout* table : tables)
+        Set_even_columns(*table, widest);
 }
 
 Note& Note::Named(QString name) {
@@ -198,12 +267,21 @@ Note& Note::Over_labels() {
     return *this;
 }
 
+Note& Note::Bordered() {
+    bordered_ = true;
+    return *this;
+}
+
 QWidget* Note::Make_body() {
     widget_ = new QLabel;
     widget_->setObjectName(name_);
     widget_->setTextFormat(Qt::PlainText);
     if (bold_)
         Set_bold(*widget_, true);
+    if (bordered_) {
+        widget_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        widget_->setMargin(2);
+    }
     return widget_;
 }
 

@@ -102,8 +102,19 @@ class Table : public Fluent<Table, Container> {
 public:
     using Fluent::Fluent;
 
+    /// Its columns of labels and fields are all as wide as the widest of any such table on the
+    /// page: a column keeps its place while the one before it is empty, and the tables line up.
+    Table& Even_columns() {
+        even_columns_ = true;
+        return *this;
+    }
+
 private:
     QWidget* Make_body() override;
+    void Show(Presence presence) override;
+
+    bool even_columns_ = false;
+    QGridLayout* table_ = nullptr;
 };
 
 /// A text on its own: a heading, a unit, a product code. With no text, an empty cell.
@@ -116,6 +127,8 @@ public:
     Note& Bold();
     /// A table's heading that stands over its column's labels as well as its fields.
     Note& Over_labels();
+    /// Within a border, as a value that the page works out.
+    Note& Bordered();
 
 private:
     QWidget* Make_body() override;
@@ -126,6 +139,7 @@ private:
     QString name_;
     bool bold_ = false;
     bool over_labels_ = false;
+    bool bordered_ = false;
     QLabel* widget_ = nullptr;
 };
 

@@ -158,6 +158,51 @@ TEST(TableLayout, FieldsInACellTakeTurnsInOnePlaceAndAnEmptyCellKeepsItsColumn) 
     EXPECT_EQ(place(label("Remote ratio")), bias_label);
 }
 
+class EvenTablePage : public Page {
+public:
+    EvenTablePage(EditContext& context, Records& r) : Page(context, "even", "Even") {
+        const auto fitted = [&r] { return r.board.value != 0; };
+        const auto not_fitted = [fitted] { return !fitted(); };
+        Lay_out(Rows{
+            Tick("board", r.board),
+            Table{Row{Note("A note longer than any one of this table's columns")
+                          .Named("across")
+                          .Label("Note")
+                          .Across()},
+                  Row{Number("bias", r.bias).Shown_when(fitted),
+                      Cell{Number("ratio", r.ratio).Shown_when(fitted),
+                           List("mode", r.mode).Shown_when(not_fitted)}}}
+                .Even_columns(),
+            Table{Row{Number("lower bias", r.bias).Label("A wide label of the lower table"),
+                      Number("lower ratio", r.ratio)}}
+                .Even_columns(),
+        });
+    }
+};
+
+TEST(TableLayout, EvenColumnsKeepTheirPlaceEvenEmptyAndLineUpWithTheTableBelow) {
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context(translator, Access::full);
+    Records r;
+    EvenTablePage page{context, r};
+    page.show();
+    Settle();
+    const User user{page};
+    const auto at = [&](const QString& name) { return user.Find(name).mapTo(&page, QPoint()); };
+
+    ASSERT_FALSE(user.Is_shown("bias"));
+    EXPECT_EQ(at("mode").x(), at("lower ratio").x()) << "an empty column keeps its width";
+
+    user.Click("board");
+    Settle();
+    EXPECT_EQ(at("ratio").x(), at("lower ratio").x());
+    EXPECT_EQ(at("bias").x(), at("lower bias").x());
+    EXPECT_GT(user.Find("across").width(), at("ratio").x() - at("bias").x())
+        << "the note runs on over the next column";
+}
+
 class FramedOkPage : public Page {
 public:
     FramedOkPage(EditContext& context, Records& r) : Page(context, "framed ok", "Framed OK") {
