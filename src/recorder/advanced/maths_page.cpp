@@ -20,23 +20,34 @@ Condition RecorderMathsPage::Function_between(OptionCode auto first, OptionCode 
 }
 
 Group RecorderMathsPage::Block_and_function(int blocks) {
-    return Group{"",
-                 Selector("Combo1", "Maths Block to Configure", block_,
-                          Numbered_choices("Maths Block M%1", 1, blocks)),
-                 List("Combo2", Chosen_of(store_.maths_function, block_)).Label("Maths Function ")};
+    // The captions fill the left half, the lists the right.
+    const auto captioned = [](const char* caption, List list) {
+        return Row{Note(caption).Over_labels(), list.Unlabelled().Across()};
+    };
+    return Group{"", Table{captioned("Maths Block to Configure",
+                                     Selector("Combo1", "", block_,
+                                              Numbered_choices("Maths Block M%1", 1, blocks))),
+                           captioned("Maths Function ",
+                                     List("Combo2", Chosen_of(store_.maths_function, block_)))}
+                         .Even_columns()};
 }
 
-Rows RecorderMathsPage::Result() {
+Group RecorderMathsPage::Result(Elements first_rows) {
     auto& s = store_;
     const auto places = Chosen_of(s.maths_eng_dp, block_);
-    return Rows{Text("Text2", Chosen_of(s.maths_units, block_)).Label("Maths Eng Units"),
-                Text("Text3", Chosen_of(s.maths_tag, block_)).Label("Maths Block Tag"),
-                Number("Text5", Chosen_of(s.maths_eng_high, block_))
-                    .Label("Maths Eng high")
-                    .Places_that_fit(places),
-                Number("Text8", Chosen_of(s.maths_eng_low, block_))
-                    .Label("Maths Eng low")
-                    .Places_that_fit(places)};
+    Table rows{
+        first_rows,
+        Row{Text("Text2", Chosen_of(s.maths_units, block_)).Label("Maths Eng Units"),
+            Number("Text5", Chosen_of(s.maths_eng_high, block_))
+                .Label("Maths Eng high")
+                .Places_that_fit(places)},
+        Row{Text("Text3", Chosen_of(s.maths_tag, block_)).Label("Maths Block Tag"),
+            Number("Text8", Chosen_of(s.maths_eng_low, block_))
+                .Label("Maths Eng low")
+                .Places_that_fit(places)},
+    };
+    rows.Even_columns();
+    return Group{"", Columns{rows, Ok_button()}};
 }
 
 std::vector<SwitchedFields::NumberUse> RecorderMathsPage::Mass_flow_numbers(Caption temperature,
@@ -60,37 +71,38 @@ Bz630MathsPage::Bz630MathsPage(Workspace& workspace) : RecorderMathsPage(workspa
     const auto list = [&](const char* name) { return fields.List_named(name); };
     const auto box = [&](const char* name) { return fields.Number_named(name); };
 
-    const Group function{
-        "",
+    const auto preview =
         Note(Verbatim([this] { return Recorder_maths_preview(store_, model_, block_); }))
             .Named("Label1")
             .Bold()
+            .Bordered()
+            .Across()
             .Label("Maths Equation ")
-            .Shown_when(is_equation),
-        list("Combo3"),
-        list("Combo4"),
-        box("Text4"),
-        list("Combo5"),
-        list("Combo6"),
-        box("Text6"),
-        list("Combo7"),
-        list("Combo8"),
-        list("Combo9"),
-        box("Text7"),
-        list("Combo10")};
+            .Shown_when(is_equation);
+    // Each list of the right column has a box that stands in its place for other functions.
+    Table function{
+        Row{preview},
+        Row{list("Combo3"), Cell{list("Combo4"), box("Text4")}},
+        Row{list("Combo5"), Cell{list("Combo6"), box("Text6")}},
+        Row{list("Combo7"), Cell{list("Combo8"), box("Text7")}},
+        Row{list("Combo9"), list("Combo10")},
+    };
+    function.Even_columns();
 
     const auto places = Chosen_of(s.maths_const_dp, constant_);
-    Group constants{"",
-                    Selector("Combo11", "Constant No.", constant_,
-                             Numbered_choices("Constant K%1", 1, s.maths_constant.count))
-                        .Marks_change(),
-                    Number("Text1", Chosen_of(s.maths_constant, constant_))
-                        .Label("Constant Value")
-                        .Places_that_fit(places),
-                    Places_buttons("Option3D1", places, 3).Label("Constant Decimal Place")};
+    Table constants{
+        Row{Selector("Combo11", "Constant No.", constant_,
+                     Numbered_choices("Constant K%1", 1, s.maths_constant.count))
+                .Marks_change()},
+        Row{Number("Text1", Chosen_of(s.maths_constant, constant_))
+                .Label("Constant Value")
+                .Places_that_fit(places),
+            Places_buttons("Option3D1", places, 3).Label("Constant Decimal Place")},
+    };
+    constants.Even_columns();
 
-    Lay_out(Columns{Rows{Block_and_function(s.maths_function.count), function},
-                    Rows{constants.Enabled_when(is_equation), Group{"", Result()}}});
+    Lay_out(Rows{Block_and_function(s.maths_function.count), Group{"", function}.Kept_when_empty(),
+                 Group{"", constants}.Enabled_when(is_equation), Result()});
 }
 
 SwitchedFields Bz630MathsPage::Function_fields() {
@@ -164,16 +176,24 @@ Tw420MathsPage::Tw420MathsPage(Workspace& workspace) : RecorderMathsPage(workspa
     const auto list = [&](const char* name) { return fields.List_named(name); };
     const auto box = [&](const char* name) { return fields.Number_named(name); };
 
+    // The operands stand in two columns, which are the input types and the digital sources,
+    // and the sources and values of each input.
+    Table operands{
+        Row{list("Combo11"), list("Combo3")},
+        Row{list("Combo9"), box("Text4")},
+        Row{list("Combo12"), list("Combo5")},
+        Row{list("Combo8"), fields.Number_with_list("Text6", "Combo10")},
+        Row{list("Combo13"), list("Combo7")},
+        Row{Cell{}, box("Text7")},
+    };
+    operands.Even_columns();
     Lay_out(Rows{
         Block_and_function(tw420_maths_blocks),
-        Group{"", list("Combo11"), list("Combo3"), box("Text4"), list("Combo12"), list("Combo5"),
-              fields.Number_with_list("Text6", "Combo10"), list("Combo13"), list("Combo7"),
-              box("Text7"), list("Combo9"), list("Combo8")}
-            .Shown_when(Function_between(Tw420Maths::first_arithmetic, Tw420Maths::f_value)),
-        Group{"",
-              Places_buttons("Option3D1", Chosen_of(store_.maths_eng_dp, block_), 3)
-                  .Label("Maths Result DP"),
-              Result()},
+        Group{"", operands}.Kept_when_empty(),
+        Result({Row{Note("Maths Result DP").Over_labels(),
+                    Places_buttons("Option3D1", Chosen_of(store_.maths_eng_dp, block_), 3)
+                        .Unlabelled()
+                        .Across()}}),
     });
 }
 

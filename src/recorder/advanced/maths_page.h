@@ -11,7 +11,8 @@ protected:
     RecorderMathsPage(Workspace& workspace, const char* name);
 
     Group Block_and_function(int blocks);
-    Rows Result();
+    /// The units and tag beside the range's high and low, after `first_rows`, and OK.
+    Group Result(Elements first_rows = {});
 
     Condition Function_is(OptionCode auto... functions) const;
     Condition Function_between(OptionCode auto first, OptionCode auto last) const;

@@ -233,6 +233,149 @@ TEST(RecorderAdvancedFrames, EachPageGroupsItsRowsAsItsFramesDo) {
     }
 }
 
+TEST(RecorderMathsLayout, FramesStandOneAboveTheOtherAndTheirRowsInTwoAlignedColumns) {
+    struct Line {
+        const char* left;  ///< Empty where the row has nothing in that column.
+        const char* right;
+    };
+    struct Laid {
+        const char* model;
+        Preset preset;
+        /// From the top: the fields that each frame holds.
+        std::vector<QStringList> frames;
+        /// From the top: rows of the function frame and those below it.
+        std::vector<Line> lines;
+    };
+    const auto function = [](auto code) { return std::pair{"maths 1 function", int(code)}; };
+    const QStringList bz630_top{"Combo1", "Combo2"};
+    const QStringList bz630_constants{"Combo11", "Text1", "Option3D1(0)"};
+    const QStringList bz630_result{"Text2", "Text3", "Text5", "Text8", "Command3D1(0)"};
+    const std::vector<Line> result_lines{{"Text2", "Text5"}, {"Text3", "Text8"}};
+    const auto then_result = [&](std::vector<Line> lines) {
+        lines.insert(lines.end(), result_lines.begin(), result_lines.end());
+        return lines;
+    };
+    const std::vector<Laid> pages{
+        {"BZ630",
+         {function(Tw630Maths::equation)},
+         {bz630_top,
+          {"Label1", "Combo3", "Combo4", "Combo5", "Combo6", "Combo7", "Combo8", "Combo9"},
+          bz630_constants,
+          bz630_result},
+         {{"Label1", ""},
+          {"Combo3", "Combo4"},
+          {"Combo5", "Combo6"},
+          {"Combo7", "Combo8"},
+          {"Combo9", ""},
+          {"Text1", "Option3D1(0)"},
+          {"Text2", "Text5"},
+          {"Text3", "Text8"}}},
+        {"BZ630",
+         {function(Tw630Maths::mass_flow_root)},
+         {bz630_top,
+          {"Combo3", "Text4", "Combo5", "Text6", "Combo7", "Text7", "Combo9", "Combo10"},
+          bz630_constants,
+          bz630_result},
+         then_result({{"Combo3", "Text4"},
+                      {"Combo5", "Text6"},
+                      {"Combo7", "Text7"},
+                      {"Combo9", "Combo10"}})},
+        {"BZ630",
+         {function(Tw630Maths::f_value)},
+         {bz630_top, {"Combo3", "Text4", "Text6", "Combo9", "Combo10"}, bz630_result},
+         then_result({{"Combo3", "Text4"}, {"", "Text6"}, {"Combo9", "Combo10"}})},
+        {"TW420A",
+         {function(Tw420Maths::first_arithmetic), {"maths 1 input b type", 0}},
+         {{"Combo1", "Combo2"},
+          {"Combo11", "Combo3", "Combo12", "Text6", "Combo13", "Combo7"},
+          {"Option3D1(0)", "Text2", "Text3", "Text5", "Text8", "Command3D1(0)"}},
+         then_result(
+             {{"Combo11", "Combo3"}, {"Combo12", ""}, {"", "Text6"}, {"Combo13", "Combo7"}})},
+        {"TW420A",
+         {function(Tw420Maths::mass_flow_linear)},
+         {{"Combo1", "Combo2"},
+          {"Combo3", "Text4", "Combo5", "Text6", "Combo10", "Combo7", "Text7"}},
+         then_result({{"", "Combo3"},
+                      {"", "Text4"},
+                      {"", "Combo5"},
+                      {"", "Text6"},
+                      {"", "Combo7"},
+                      {"", "Text7"}})},
+        {"TW420A",
+         {function(Tw420Maths::f_value)},
+         {{"Combo1", "Combo2"}, {"Combo3", "Combo9", "Combo8", "Text6", "Text7"}},
+         then_result({{"", "Combo3"}, {"Combo9", ""}, {"Combo8", "Text6"}, {"", "Text7"}})},
+    };
+
+    for (const char* model : {"BZ630", "TW420A"}) {
+        WindowBench bench(model);
+        for (const Laid& laid : pages) {
+            if (QString(laid.model) != model)
+                continue;
+            const User page =
+                Open_with(bench, model == QString("BZ630") ? "Form38" : "Form78", laid.preset);
+            Settle();
+            const auto place = [&](const QString& name) {
+                const QWidget& widget = page.Find(name);
+                EXPECT_TRUE(widget.isVisible()) << name.toStdString();
+                return QRect(widget.mapTo(&page.window(), QPoint()), widget.size());
+            };
+            const std::string where = model + (' ' + std::to_string(laid.preset[0].second));
+
+            const QGroupBox* above = nullptr;
+            for (const QStringList& fields : laid.frames) {
+                const QGroupBox* frame = Frame_of(page.Find(fields.front()));
+                for (const QString& name : fields)
+                    EXPECT_EQ(Frame_of(page.Find(name)), frame)
+                        << where << ' ' << name.toStdString();
+                if (above) {
+                    EXPECT_EQ(frame->x(), above->x()) << where;
+                    EXPECT_GT(frame->y(), above->geometry().bottom()) << where;
+                }
+                above = frame;
+            }
+
+            // A row's fields stand level, each in its column, and the next row below them.
+            std::optional<int> left_x, right_x, bottom;
+            for (const auto& [left, right] : laid.lines) {
+                QRect row;
+                const auto take = [&](const char* name, std::optional<int>& x) {
+                    if (*name == '\0')
+                        return;
+                    const QRect cell = place(name);
+                    EXPECT_EQ(cell.x(), x.value_or(cell.x())) << where << ' ' << name;
+                    x = cell.x();
+                    EXPECT_TRUE(row.isNull() ||
+                                (cell.top() <= row.bottom() && row.top() <= cell.bottom()))
+                        << where << ' ' << name << " beside " << left;
+                    row = row.isNull() ? cell : row.united(cell);
+                };
+                take(left, left_x);
+                take(right, right_x);
+                if (bottom) {
+                    EXPECT_GT(row.top(), *bottom) << where << ' ' << left << right;
+                }
+                bottom = row.bottom();
+            }
+            ASSERT_TRUE(left_x && right_x);
+            EXPECT_GT(*right_x, *left_x + page.Find("Text2").width()) << where;
+        }
+    }
+}
+
+TEST(RecorderMathsLayout, TheBz630EquationPreviewStandsInABorderOverBothColumns) {
+    WindowBench bench("BZ630");
+    const User page = Open_with(bench, "Form38", {{"maths 1 function", int(Tw630Maths::equation)}});
+    Settle();
+    const auto left = [&](const QString& name) {
+        return page.Find(name).mapTo(&page.window(), QPoint()).x();
+    };
+    const auto& preview = page.Find<QLabel>("Label1");
+    EXPECT_NE(preview.frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(left("Label1"), left("Combo3"));
+    EXPECT_GE(left("Label1") + preview.width(), left("Combo4") + page.Find("Combo4").width());
+}
+
 TEST(RecorderAdvancedSelectors, ThoseThatTheirPagesCountAsAChangeAreOne) {
     struct Selecting {
         const char* model;
