@@ -363,6 +363,17 @@ TEST(RecorderMathsLayout, FramesStandOneAboveTheOtherAndTheirRowsInTwoAlignedCol
     }
 }
 
+TEST(RecorderMathsLayout, WithNoFunctionTheFunctionFrameStandsEmpty) {
+    for (const auto& [model, page_name, frames] :
+         {std::tuple{"BZ630", "Form38", 4}, std::tuple{"TW420A", "Form78", 3}}) {
+        WindowBench bench(model);
+        const User page = Open_with(bench, page_name, {{"maths 1 function", 0}});
+        Settle();
+        const auto all = page.window().findChildren<QGroupBox*>();
+        EXPECT_EQ(std::ranges::count_if(all, &QGroupBox::isVisible), frames) << model;
+    }
+}
+
 TEST(RecorderMathsLayout, TheBz630EquationPreviewStandsInABorderOverBothColumns) {
     WindowBench bench("BZ630");
     const User page = Open_with(bench, "Form38", {{"maths 1 function", int(Tw630Maths::equation)}});
