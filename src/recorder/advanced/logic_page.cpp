@@ -24,6 +24,7 @@ void RecorderLogicPage::Lay_out_bz630() {
         return Note(Verbatim(text))
             .Named(QString("Label%1").arg(line))
             .Bold()
+            .Bordered()
             .Label(line == 1 ? "Equation" : "");
     };
     const auto elements = [&](int n) {

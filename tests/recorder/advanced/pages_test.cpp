@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "store/recorder_codes.h"
@@ -61,6 +62,13 @@ TEST(RecorderLineariser, EachLinearisersFrameHasAnOkThatPutsThePageAway) {
         EXPECT_EQ(frames.back(), QString("Custom Lineariser %1").arg(oks.size()));
         EXPECT_THAT(bench.Open("Form40").window().findChildren<QPushButton*>(), SizeIs(oks.size()));
     }
+}
+
+TEST(RecorderLogic, TheBz630PreviewLinesStandInABorderEach) {
+    WindowBench bench("BZ630");
+    const User page = bench.Open("Form39");
+    for (const char* line : {"Label1", "Label2", "Label3"})
+        EXPECT_NE(page.Find<QLabel>(line).frameShape(), QFrame::NoFrame) << line;
 }
 
 TEST(MessageBlocks, TheTw420ListsItsOperatorMessageAndLowersOnlyTheFirstPen) {
