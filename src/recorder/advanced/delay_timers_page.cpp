@@ -14,7 +14,7 @@ RecorderDelayTimersPage::RecorderDelayTimersPage(Workspace& workspace)
     };
 
     Lay_out(Group{"", timer(1, "Text2", "Text1"), timer(2, "Text4", "Text3"),
-                  timer(3, "Text6", "Text5"), timer(4, "Text7", "Text8")});
+                  timer(3, "Text6", "Text5"), timer(4, "Text7", "Text8"), Ok_button()});
 }
 
 }  // namespace quillon

@@ -46,7 +46,7 @@ void RecorderLogicPage::Lay_out_bz630() {
               Selector("Combo16", "Logic Equation to Configure", equation_,
                        Numbered_choices("Logic Equation %1", 1, s.log_operand.count)),
               For_each(1, 3, preview_line)},
-        Group{"", Table{For_each(1, operands, elements)}},
+        Group{"", Table{For_each(1, operands, elements)}, Ok_button()},
     });
 }
 

@@ -33,6 +33,10 @@ void PrintValuesPage::Lay_out_groups() {
                 .Label(title + " print value source")};
     };
 
+    // OK stands in the last group's frame.
+    Group group_b_frame = settings(group_b, "Group B", "Combo5", "Combo6");
+    group_b_frame.Add(Ok_button());
+
     Lay_out(Rows{
         Group{"",
               Selector("Combo1", "Signal to be printed :-", item_, [this] { return Signals(); }),
@@ -41,7 +45,7 @@ void PrintValuesPage::Lay_out_groups() {
                   .Label("Print values group"),
               List("Combo2", Chosen_of(s.print_value_color, item_)).Label("Print values pen")},
         settings(group_a, "Group A", "Combo3", "Combo4"),
-        settings(group_b, "Group B", "Combo5", "Combo6"),
+        group_b_frame,
     });
 }
 

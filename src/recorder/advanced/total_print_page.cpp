@@ -35,7 +35,8 @@ TotalPrintPage::TotalPrintPage(Workspace& workspace)
         Group{"",
               List("Combo3", s.tot_print_all)
                   .Label(Is_tw420() ? "Automatic print time" : "Print All Totals Interval"),
-              Digital_source_list("Combo4", s.tot_print_all_src).Label("Print All Totals Source")},
+              Digital_source_list("Combo4", s.tot_print_all_src).Label("Print All Totals Source"),
+              Ok_button()},
     });
 }
 

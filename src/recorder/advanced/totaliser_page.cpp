@@ -64,16 +64,14 @@ void RecorderTotaliserPage::Lay_out_bz630() {
              Count_box(predetermined, "Predet Count / DP info")}
             .Enabled_when([=] { return !source().Is(no_source); });
 
-    Lay_out(
-        Rows{
-            Group{"", Totaliser_selector(Numbered_choices("Totalizer %1", 1, s.tot_tag.count))},
-            Group{"", Options("Option3D1", Chosen_of(s.totalizer_type, n_),
-                              {"Off", "Analog", "Digital"})
-                          .Label("Totalizer Type")},
-            Group{"", List("Combo2", source).Mapped(sources), values}.Shown_when(is_on),
-            Front_panel().Enabled_when(is_on),
-        },
-        {Total_print_button()});
+    Lay_out(Rows{
+        Group{"", Totaliser_selector(Numbered_choices("Totalizer %1", 1, s.tot_tag.count))},
+        Group{"",
+              Options("Option3D1", Chosen_of(s.totalizer_type, n_), {"Off", "Analog", "Digital"})
+                  .Label("Totalizer Type")},
+        Group{"", List("Combo2", source).Mapped(sources), values}.Shown_when(is_on),
+        Front_panel(Front_panel_fields().Enabled_when(is_on), Total_print_button()),
+    });
 }
 
 void RecorderTotaliserPage::Lay_out_tw420() {
@@ -125,16 +123,16 @@ void RecorderTotaliserPage::Lay_out_tw420() {
                     Rows{Number("Text3", Chosen_of(s.tot_cut_off, n_)).Label("Cut Off").Places(1),
                          Direction_units_and_tag({"Up", "Down"})}}};
 
-    Lay_out(
-        Rows{
-            Group{"", Totaliser_selector(totalisers)},
-            Group{"", List("Combo2", Chosen_of(s.totalizer_ana_source, n_))
-                          .Label([&s] { return s.totalizer_ana_source[1].name; })
-                          .Mapped(Sources(Analog_source_map))
-                          .Applies_when(is_chosen)},
-            Rows{rates, counts, Front_panel()}.Applies_when(is_chosen).Enabled_when(is_on),
-        },
-        {Total_print_button().Enabled_when(is_on)});
+    Lay_out(Rows{
+        Group{"", Totaliser_selector(totalisers)},
+        Group{"", List("Combo2", Chosen_of(s.totalizer_ana_source, n_))
+                      .Label([&s] { return s.totalizer_ana_source[1].name; })
+                      .Mapped(Sources(Analog_source_map))
+                      .Applies_when(is_chosen)},
+        Rows{rates, counts}.Applies_when(is_chosen).Enabled_when(is_on),
+        Front_panel(Front_panel_fields().Applies_when(is_chosen).Enabled_when(is_on),
+                    Total_print_button().Enabled_when(is_on)),
+    });
 }
 
 List RecorderTotaliserPage::Totaliser_selector(const Choices& totalisers) {
@@ -148,10 +146,9 @@ Rows RecorderTotaliserPage::Direction_units_and_tag(std::vector<Caption> directi
                 Text("Text5", Chosen_of(store_.tot_tag, n_)).Label("Totalizer Tag")};
 }
 
-Group RecorderTotaliserPage::Front_panel() {
+Rows RecorderTotaliserPage::Front_panel_fields() {
     auto& s = store_;
-    return Group{
-        "",
+    return Rows{
         Tick("Check3D2", "Front Panel Reset Enable", Chosen_of(s.tot_front_pan_reset, n_)),
         Digital_source_list("Combo3", Chosen_of(s.tot_front_pan_reset_src, n_))
             .Label("Reset Source"),
@@ -159,6 +156,11 @@ Group RecorderTotaliserPage::Front_panel() {
         Digital_source_list("Combo4", Chosen_of(s.tot_front_pan_stopgo_src, n_))
             .Label("Stop/Go Source"),
         Tick("Check3D1", "Wrap Enable", Chosen_of(s.tot_wrap_enable, n_))};
+}
+
+// The page's two buttons share the front panel's frame, but none of its conditions.
+Group RecorderTotaliserPage::Front_panel(const Rows& fields, const Button& total_print) {
+    return Group{"", fields, Columns{Row{total_print}, Ok_button()}};
 }
 
 }  // namespace quillon

@@ -15,7 +15,8 @@ private:
 
     List Totaliser_selector(const Choices& totalisers);
     Rows Direction_units_and_tag(std::vector<Caption> directions);
-    Group Front_panel();
+    Rows Front_panel_fields();
+    Group Front_panel(const Rows& fields, const Button& total_print);
 
     /// The last totaliser chosen. The TW420A also lists "None".
     int n_ = 1;

@@ -43,20 +43,24 @@ CopyInputsPage::CopyInputsPage(Workspace& workspace)
 
     Name_ok_button("Command3D3", Verbatim("Exit"));
     Close_on_ok();
-    Lay_out(
-        Rows{Note(Verbatim("COPY ANALOG INPUTS")).Bold(),
-             Columns{
-                 Group{Verbatim("Source"), Note(Verbatim("Source Analog Input")),
-                       Channel_list("List1", QAbstractItemView::SingleSelection, source_)},
-                 Group{Verbatim("Destination"), Note(Verbatim("Destination Analog Input")),
-                       Channel_list("List2", QAbstractItemView::ExtendedSelection, destinations_)},
-             }},
-        {Custom<QProgressBar>("Gauge1", show_progress).Shown_when([this] {
-             return gauge_timer_.isActive();
-         }),
-         Button("Command3D1", Verbatim("Copy"), [this] { Copy(); }).Edits().Shown_when([this] {
-             return !source_.empty() && !destinations_.empty();
-         })});
+    Lay_out(Rows{
+        Note(Verbatim("COPY ANALOG INPUTS")).Bold(),
+        Columns{
+            Group{Verbatim("Source"), Note(Verbatim("Source Analog Input")),
+                  Channel_list("List1", QAbstractItemView::SingleSelection, source_)},
+            Group{Verbatim("Destination"), Note(Verbatim("Destination Analog Input")),
+                  Channel_list("List2", QAbstractItemView::ExtendedSelection, destinations_)},
+        },
+        Group{Verbatim("Function"),
+              Columns{Row{Button("Command3D1", Verbatim("Copy"), [this] { Copy(); })
+                              .Edits()
+                              .Shown_when(
+                                  [this] { return !source_.empty() && !destinations_.empty(); }),
+                          Custom<QProgressBar>("Gauge1", show_progress).Shown_when([this] {
+                              return gauge_timer_.isActive();
+                          })},
+                      Ok_button()}},
+    });
 }
 
 Element CopyInputsPage::Channel_list(const char* name, QAbstractItemView::SelectionMode mode,

@@ -18,8 +18,8 @@ Tick Enable_box(const char* name, const char* label, EnumParam& record) {
     return Tick(name, "Enable", record).Label(label);
 }
 
-Group Language_frame(RecorderStore& store) {
-    return Group{"", List("Combo1", store.user_language).Label("User language")};
+List Language_list(RecorderStore& store) {
+    return List("Combo1", store.user_language).Label("User language");
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ RecorderOperatorPage::RecorderOperatorPage(Workspace& workspace)
                        Enable_box("Check3D4", "Print messages page enable", s.print_messages_page)}
                       .Shown_when(workspace.model().Is(ModelIndex::bz630))}
             .Kept_when_empty(),
-        Language_frame(s),
+        Group{"", Language_list(s), Ok_button()},
     });
 }
 
@@ -56,7 +56,7 @@ OperatingLevelPage::OperatingLevelPage(Workspace& workspace)
               Enable_box("Check3D3", "Cue/Review enable", s.process_review_page),
               Enable_box("Check3D4", "Speed adjust enable", s.chart_speed_select_enable)}
             .Enabled_when([&] { return !s.operating_level_complexity.Is(OperatorType::basic); }),
-        Language_frame(s),
+        Group{"", Language_list(s), Ok_button()},
     });
 }
 
@@ -76,7 +76,7 @@ SecurityAccessPage::SecurityAccessPage(Workspace& workspace)
 
 RecorderLanguagePage::RecorderLanguagePage(Workspace& workspace)
     : Page(workspace, "Form84", "Language Configuration") {
-    Lay_out(Language_frame(workspace.recorder_store()));
+    Lay_out(Group{"", Language_list(workspace.recorder_store())});
 }
 
 }  // namespace quillon

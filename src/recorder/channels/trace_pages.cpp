@@ -135,7 +135,7 @@ Group ChartRecordPage::Zone_frame() {
     };
     return Group{Verbatim("Zone"), Zone_box(),
                  margin("Combo8", store_.zone_left_margin, "Zone %1 left margin"),
-                 margin("Combo9", store_.zone_right_margin, "Zone %1 right margin")};
+                 margin("Combo9", store_.zone_right_margin, "Zone %1 right margin"), Ok_button()};
 }
 
 // PenFunctionPage
