@@ -18,7 +18,7 @@ ControllerDelayTimersPage::ControllerDelayTimersPage(Workspace& workspace)
                 Number(QString("Text%1").arg(2 * n), timer.duration).Unit("Seconds")};
     };
 
-    Lay_out(Group{"", timer(1), timer(2)});
+    Lay_out(Group{"", timer(1), timer(2), Ok_button()});
 }
 
 }  // namespace quillon

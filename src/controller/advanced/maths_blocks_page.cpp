@@ -126,6 +126,7 @@ MathsBlocksPage::MathsBlocksPage(Workspace& workspace)
             .Places_as_typed(constant_places)
             .With_bar("HScroll2"),
         Places_buttons("Option3D1", constant_places, 3).Label("Decimal place"),
+        Ok_button(),
     };
 
     // The choice of block and its type stand above all else; its function sits beside its range.

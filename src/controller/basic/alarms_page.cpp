@@ -51,7 +51,8 @@ ControllerAlarmsPage::ControllerAlarmsPage(Workspace& workspace)
         Columns{slot(3), slot(4)},
         Group{"",
               Columns{Rows{List("Combo2", s.alarm_disable_source).Label("Alarm disable source")},
-                      Rows{List("Combo4", s.global_alarm_ack_source)}}},
+                      Rows{List("Combo4", s.global_alarm_ack_source)}},
+              Ok_button()},
     });
 }
 

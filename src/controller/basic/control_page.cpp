@@ -60,8 +60,12 @@ ControllerControlPage::ControllerControlPage(Workspace& workspace)
         List("Combo7", s.auto_mode_selection_source).Label("Auto selection source"),
     };
 
-    Lay_out(Rows{Group{"", Columns{power_failure, input_failure}}, Columns{limits, modes}},
-            {Button("Command3D2", "Tune parameters").Opens("Form56")});
+    Lay_out(Rows{
+        Group{"", Columns{power_failure, input_failure}},
+        Columns{limits, modes},
+        Group{"",
+              Columns{Row{Button("Command3D2", "Tune parameters").Opens("Form56")}, Ok_button()}},
+    });
 }
 
 }  // namespace quillon

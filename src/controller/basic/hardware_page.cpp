@@ -28,6 +28,7 @@ ControllerHardwarePage::ControllerHardwarePage(Workspace& workspace)
                   .Selects()
                   .Enabled_when(workspace.full_access()),
               List("Combo1", s.option_board_type)},
+        Group{"", Ok_button()},
     });
 }
 

@@ -51,6 +51,7 @@ ControllerOperatorPage::ControllerOperatorPage(Workspace& workspace)
         local_remote.Locked_when([&] { return !Loc_rem_key_applies(s); }).Dimmed_when([&] {
             return s.template_application.Is(ControlTemplate::profile_cascade);
         }),
+        Ok_button(),
     };
 
     Lay_out(Rows{Columns{codes, display}, keys});

@@ -51,12 +51,17 @@ TemplatesPage::TemplatesPage(Workspace& workspace) : Page(workspace, "Form49", "
             .Enabled_when([&] { return Has_slave_loop(s); }),
     };
 
+    // The page's buttons have a frame of their own.
     Name_ok_button("Command3D1", "Ok");
-    Lay_out(Rows{templates, actions, Group{"Mains frequency", List("Combo12", s.mains_frequency)}},
-            {Button("Command3D4", "Custom Sources").Opens("Form59").Shown_when([&] {
-                 return s.customised_template.value != 0;
-             }),
-             Button("Command3D3", "Output assignments").Opens("Form65")});
+    const Group buttons{
+        "", Columns{Row{Button("Command3D4", "Custom Sources").Opens("Form59").Shown_when([&] {
+                            return s.customised_template.value != 0;
+                        }),
+                        Button("Command3D3", "Output assignments").Opens("Form65")},
+                    Ok_button()}};
+
+    Lay_out(Rows{templates, actions, Group{"Mains frequency", List("Combo12", s.mains_frequency)},
+                 buttons});
 }
 
 }  // namespace quillon
