@@ -311,6 +311,37 @@ TEST(ReportContents, OkAndPreviewStoreTheChoicesAndCancelStoresNothing) {
     EXPECT_EQ(trailer.group_include[0], !before.group_include[0]);
 }
 
+TEST(ReportWindows, ContentsReadPreviewCancelOkAndPageSetupStandsOkTopRightMarginsBottomLeft) {
+    WindowBench bench("Q630");
+    const auto place = [](const User& window, const char* name) {
+        const QWidget& widget = window.Find(name);
+        return QRect(widget.mapTo(&window.window(), QPoint()), widget.size());
+    };
+
+    bench.Trigger("mnucon");
+    const User contents(*bench.window.findChild<QDialog*>("Form13"));
+    const QRect preview = place(contents, "Command3D3");
+    const QRect cancel = place(contents, "Command3D1");
+    const QRect ok = place(contents, "Command3D2");
+    EXPECT_EQ(cancel.top(), preview.top());
+    EXPECT_EQ(ok.top(), preview.top());
+    EXPECT_LT(preview.right(), cancel.left());
+    EXPECT_LT(cancel.right(), ok.left());
+    EXPECT_GT(preview.top(), place(contents, "Frame3D2").bottom());
+    contents.window().close();
+
+    bench.Trigger("mnusetup");
+    const User setup(*bench.window.findChild<QDialog*>("Form14"));
+    const QRect sheet = place(setup, "Picture1(0)");
+    const QRect setup_ok = place(setup, "Command3D4");
+    const QRect margins = place(setup, "Panel3D1");
+    EXPECT_GT(setup_ok.left(), sheet.right());
+    EXPECT_LT(setup_ok.bottom(), sheet.center().y());
+    EXPECT_LT(margins.right(), sheet.left());
+    EXPECT_GT(margins.top(), sheet.center().y());
+    setup.window().close();
+}
+
 TEST(ReportExports, WriteOnlyTheChosenFileAndLeaveSaveItsOwn) {
     WindowBench bench("Q420");
     const QString plant = bench.folders.Work_file("plant.420");

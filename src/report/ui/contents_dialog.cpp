@@ -1,9 +1,9 @@
 #include "report/ui/contents_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -69,17 +69,20 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
     connect(summary_, &QRadioButton::toggled, this, &ContentsDialog::Follow_summary);
     Follow_summary();
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* preview =
-        Named(buttons->addButton(workspace.Translate_text("Preview"), QDialogButtonBox::ActionRole),
-              "Command3D3");
-    Named(buttons->addButton(workspace.Translate_text("Cancel"), QDialogButtonBox::RejectRole),
-          "Command3D1");
-    Named(buttons->addButton(workspace.Translate_text("OK"), QDialogButtonBox::AcceptRole),
-          "Command3D2")
-        ->setDefault(true);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    // Preview, Cancel and OK stand in this order whatever the platform's custom.
+    const auto button = [&](const char* text, const char* name) {
+        return Named(new QPushButton(workspace.Translate_text(text)), name);
+    };
+    QPushButton* preview = button("Preview", "Command3D3");
+    QPushButton* cancel = button("Cancel", "Command3D1");
+    QPushButton* ok = button("OK", "Command3D2");
+    ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* each : {preview, cancel, ok})
+        buttons->addWidget(each);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, [this] {
         Store();
         accept();
     });
@@ -94,7 +97,7 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
     layout->addWidget(kind);
     layout->addWidget(include);
     layout->addWidget(groups);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 }
 
 void ContentsDialog::Follow_summary() {

@@ -90,14 +90,14 @@ PageSetupWindow::PageSetupWindow(Workspace& workspace, QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
+    // OK stands at the top right, the margins at the bottom left, the page between them.
     panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* side = new QVBoxLayout;
-    side->addWidget(panel);
-    side->addStretch();
-    side->addWidget(ok, 0, Qt::AlignRight);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(view_, 1);
-    layout->addLayout(side);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(panel, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
+    layout->addWidget(view_, 0, 1, 2, 1);
+    layout->addWidget(ok, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(0, 1);
     Show_margins();
     resize(sizeHint().boundedTo(screen()->availableSize()));
 }
