@@ -8,20 +8,12 @@
 namespace quillon {
 namespace {
 
-const QGroupBox* Frame_holding(const QWidget& widget) {
-    for (const QObject* parent = widget.parent(); parent; parent = parent->parent()) {
-        if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
-            return frame;
-    }
-    return nullptr;
-}
-
 /// The named widgets on the screen that the frame holds itself, not through a frame within it.
 std::vector<const QWidget*> Shown_in(const QGroupBox& frame) {
     static const QRegularExpression named("^[A-Z][A-Za-z0-9]*[0-9](\\([0-9]+\\))?$");
     std::vector<const QWidget*> shown;
     for (const QWidget* widget : frame.findChildren<QWidget*>()) {
-        if (Frame_holding(*widget) == &frame && widget->isVisible() &&
+        if (Frame_around(*widget) == &frame && widget->isVisible() &&
             named.match(widget->objectName()).hasMatch())
             shown.push_back(widget);
     }
@@ -81,14 +73,14 @@ TEST(PageButtons, StandInTheFrameThatThePageLaysOutOkAtItsBottomRight) {
         Settle();
 
         const QWidget& button = page.Find(place.button);
-        const QGroupBox* frame = Frame_holding(button);
+        const QGroupBox* frame = Frame_around(button);
         if (!frame) {
             ADD_FAILURE() << "It stands in no frame.";
             continue;
         }
         EXPECT_EQ(frame->title(), place.frame);
         if (*place.beside) {
-            EXPECT_EQ(Frame_holding(page.Find(place.beside)), frame);
+            EXPECT_EQ(Frame_around(page.Find(place.beside)), frame);
         }
         if (!place.is_ok)
             continue;

@@ -15,6 +15,14 @@ void Require_workable(const QWidget& widget) {
 
 }  // namespace
 
+const QGroupBox* Frame_around(const QWidget& widget) {
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* frame = qobject_cast<const QGroupBox*>(up))
+            return frame;
+    }
+    return nullptr;
+}
+
 void Settle() {
     for (int round = 0; round < 3; ++round) {
         QApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -16,6 +17,9 @@ void Settle();
 void Type_into(QLineEdit& box, const QString& text);
 void Pick_entry(QComboBox& list, int index);
 void Click_on(QAbstractButton& button);
+
+/// The innermost frame that holds a widget, if any does.
+const QGroupBox* Frame_around(const QWidget& widget);
 
 /// Works the widgets of one window by their object names.
 class User {

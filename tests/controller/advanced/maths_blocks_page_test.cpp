@@ -167,12 +167,7 @@ TEST(MathsBlocksPage, ACodeThatNamesNoTypeKeepsTheFunctionFramesTitle) {
     bench.Value("maths block 2 type") = no_type;
     bench.Value("maths block 3 type") = multiplexer;
     const User page = bench.Open("Form63");
-    const auto title = [&] {
-        const QWidget* widget = &page.Find("Combo15");
-        while (!qobject_cast<const QGroupBox*>(widget))
-            widget = widget->parentWidget();
-        return static_cast<const QGroupBox*>(widget)->title();
-    };
+    const auto title = [&] { return Frame_around(page.Find("Combo15"))->title(); };
     const std::pair<int, const char*> blocks[] = {
         {1, "Standard maths block"},
         {2, "Standard maths block"},

@@ -57,14 +57,6 @@ TEST(ControllerPages, AMovedBarShowsTheValueThroughItsPoint) {
     EXPECT_EQ(page.Text("Text3"), "6.");
 }
 
-const QGroupBox* Frame_holding(const QWidget& widget) {
-    for (const QObject* parent = widget.parent(); parent; parent = parent->parent()) {
-        if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
-            return frame;
-    }
-    return nullptr;
-}
-
 TEST(ControllerPages, FramesStandEvenWhereTheModelHidesOrFixesTheirRows) {
     for (const auto& [model, form, inside, title] : {
              std::tuple{"Q860", "Form49", "Combo2", "Templates"},
@@ -81,7 +73,7 @@ TEST(ControllerPages, FramesStandEvenWhereTheModelHidesOrFixesTheirRows) {
         SCOPED_TRACE(testing::Message() << model << " " << form << " " << inside);
         WindowBench bench(model);
         const User page = bench.Open(form);
-        const QGroupBox* frame = Frame_holding(page.Find(inside));
+        const QGroupBox* frame = Frame_around(page.Find(inside));
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(frame->isVisible());
         EXPECT_EQ(frame->title(), title);

@@ -227,7 +227,7 @@ TEST(FramedOk, OkStandsAtTheRightOfTheFrameThatThePagePutsItInAndDismissesThePag
     const QPushButton& ok = *buttons.front();
     EXPECT_EQ(ok.objectName(), "Command3D1(0)");
     EXPECT_TRUE(ok.isEnabled());
-    const QGroupBox* frame = qobject_cast<const QGroupBox*>(ok.parentWidget()->parentWidget());
+    const QGroupBox* frame = Frame_around(ok);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->title(), "Below");
     EXPECT_GT(ok.mapTo(frame, QPoint()).x(), frame->width() / 2);

@@ -10,14 +10,6 @@ namespace {
 using Values = std::map<QString, int>;
 using Step = std::function<void(const User&)>;
 
-const QGroupBox* Frame_around(const QWidget& widget) {
-    for (const QObject* up = widget.parent(); up; up = up->parent()) {
-        if (const auto* frame = qobject_cast<const QGroupBox*>(up))
-            return frame;
-    }
-    return nullptr;
-}
-
 const QGroupBox* Frame_titled(const User& page, const QString& title) {
     for (const QGroupBox* frame : page.window().findChildren<QGroupBox*>()) {
         if (frame->title() == title)

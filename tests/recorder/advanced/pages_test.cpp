@@ -46,13 +46,8 @@ TEST(RecorderLineariser, EachLinearisersFrameHasAnOkThatPutsThePageAway) {
         QStringList frames;
         for (const QString& ok : oks) {
             const User page = bench.Open("Form40");
-            const QWidget& button = page.Find(ok);
-            for (const QObject* parent = button.parent(); parent; parent = parent->parent()) {
-                if (const auto* frame = qobject_cast<const QGroupBox*>(parent)) {
-                    frames << frame->title();
-                    break;
-                }
-            }
+            if (const QGroupBox* frame = Frame_around(page.Find(ok)))
+                frames << frame->title();
             page.Click(ok);
             EXPECT_TRUE(bench.window.page_area().Window_named("Form40")->isMinimized())
                 << ok.toStdString();

@@ -12,14 +12,6 @@ namespace {
 using Preset = std::vector<std::pair<const char*, int>>;
 using Use = std::function<void(const User&)>;
 
-const QGroupBox* Frame_of(const QWidget& widget) {
-    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
-        if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
-            return frame;
-    }
-    return nullptr;
-}
-
 User Open_with(WindowBench& bench, const char* page, const Preset& preset) {
     bench.workspace.New_configuration();
     for (const auto& [row, raw] : preset)
@@ -223,7 +215,7 @@ TEST(RecorderAdvancedFrames, EachPageGroupsItsRowsAsItsFramesDo) {
         const User page = Open_with(bench, framing.page, framing.preset);
         if (framing.use)
             framing.use(page);
-        const auto frame = [&](const QString& name) { return Frame_of(page.Find(name)); };
+        const auto frame = [&](const QString& name) { return Frame_around(page.Find(name)); };
         for (const QString& name : framing.together)
             EXPECT_EQ(frame(name), frame(framing.together.front())) << name.toStdString();
         std::set<const QGroupBox*> frames;
@@ -324,9 +316,9 @@ TEST(RecorderMathsLayout, FramesStandOneAboveTheOtherAndTheirRowsInTwoAlignedCol
 
             const QGroupBox* above = nullptr;
             for (const QStringList& fields : laid.frames) {
-                const QGroupBox* frame = Frame_of(page.Find(fields.front()));
+                const QGroupBox* frame = Frame_around(page.Find(fields.front()));
                 for (const QString& name : fields)
-                    EXPECT_EQ(Frame_of(page.Find(name)), frame)
+                    EXPECT_EQ(Frame_around(page.Find(name)), frame)
                         << where << ' ' << name.toStdString();
                 if (above) {
                     EXPECT_EQ(frame->x(), above->x()) << where;
