@@ -152,10 +152,10 @@ private:
         printer.setOutputFileName(prefix_ + "-report.pdf");
         const Trailer& trailer = workspace.configuration().trailer();
         const ReportFonts fonts(trailer.report_font);
-        Print_pages(
-            printer,
-            Lay_out_report(Build_report_text(workspace), Page_geometry(printer, trailer), fonts),
-            fonts, translator_, &window_);
+        Print_pages(printer,
+                    Lay_out_report(Build_report_text(workspace), Page_geometry(printer, trailer),
+                                   fonts, ReportMedium::paper),
+                    fonts, translator_, &window_);
     }
 
     static void Pick(const Page& page, const QString& pick) {

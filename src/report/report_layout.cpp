@@ -31,37 +31,65 @@ std::optional<ReportWord> Token(QStringView word) {
     }
 }
 
+ReportFace Face_of(ReportStyle style) {
+    switch (style) {
+        case ReportStyle::body:
+            break;
+        case ReportStyle::line:
+            return ReportFace::line;
+        case ReportStyle::heading:
+            return ReportFace::heading;
+    }
+    return ReportFace::body;
+}
+
+// Printed text that goes on after a page break keeps its size but drops its marks.
+ReportFace Plain(ReportFace face) {
+    return face == ReportFace::line      ? ReportFace::plain_line
+           : face == ReportFace::heading ? ReportFace::plain_heading
+                                         : face;
+}
+
 class Paginator {
 public:
-    Paginator(const PageGeometry& page, const ReportMetrics& metrics, PageBreaks breaks)
+    Paginator(const PageGeometry& page, const ReportMetrics& metrics, ReportMedium medium)
         : page_(page),
           metrics_(metrics),
-          line_limit_(breaks == PageBreaks::by_line_count ? Body_lines_on_a_page() : 0),
+          medium_(medium),
+          extent_width_(medium == ReportMedium::paper ? page.printable_width : page.width),
+          extent_height_(medium == ReportMedium::paper ? page.printable_height : page.height),
+          line_limit_(medium == ReportMedium::screen_by_line_count ? Body_lines_on_a_page() : 0),
           left_(page.margin_vertical),
-          right_(page.width - page.margin_vertical),
+          top_(page.margin_horizontal),
+          right_(extent_width_ - page.margin_vertical),
+          bottom_(extent_height_ - page.margin_horizontal),
           value_column_(static_cast<int>(std::lrint(page.width / 2.0))),
           line_start_(left_) {
-        Begin_page();
+        Begin_page(Break::none);
     }
 
     void Take(const ReportWord& word) {
         if (line_limit_ && lines_ended_ == line_limit_)
-            Begin_page_after_its_lines();
+            Begin_page(Break::line_count);
         switch (word.kind) {
             case ReportWord::Kind::style:
-                style_ = word.style;
+                face_ = Face_of(word.style);
                 break;
             case ReportWord::Kind::new_line:
-                line_start_ = left_;
-                New_line();
+                Line_break();
+                x_ = left_;
                 ++lines_ended_;
+                line_begun_by_ = Break::ended_line;
+                if (Next_line_passes_bottom())
+                    Begin_page(Break::ended_line);
+                line_start_ = left_;
                 break;
             case ReportWord::Kind::value_column:
                 // A name that reaches the value column would be overprinted by its value.
-                if (line_used_ && text_end_ + Space() > value_column_)
-                    New_line();
+                if (x_ > value_column_)
+                    Wrap();
                 line_start_ = value_column_;
-                x_ = std::max(x_, value_column_);
+                x_ = value_column_;
                 break;
             case ReportWord::Kind::text:
                 Place(word.text);
@@ -72,92 +100,130 @@ public:
     std::vector<ReportPage> Pages() && { return std::move(pages_); }
 
 private:
-    int Space() const { return metrics_.Width(" ", style_); }
+    enum class Break { none, ended_line, wrapped_line, line_count };
+
+    int Width(const QString& text) const { return metrics_.Width(text, face_); }
+    int Line_height() const { return metrics_.Line_height(face_); }
 
     int Body_lines_on_a_page() const {
-        const int height = std::max(metrics_.Line_height(ReportStyle::body), 1);
+        const int height = std::max(metrics_.Line_height(ReportFace::body), 1);
         // Even a font taller than the room between the margins shows a line a page.
         return std::max((page_.height - 2 * page_.margin_horizontal) / height, 1);
     }
 
-    void Begin_page_after_its_lines() {
-        style_ = ReportStyle::body;
-        line_start_ = left_;
-        Begin_page();
-    }
+    void Begin_page(Break cause) {
+        const ReportFace ending = face_;
+        ReportFace label_face = ReportFace::body;
+        switch (medium_) {
+            case ReportMedium::paper:
+                if (cause != Break::none)
+                    face_ = Plain(face_);
+                break;
+            case ReportMedium::screen:
+                // A page starts in the face that the first page had when it ended.
+                if (pages_.size() == 1)
+                    later_face_ = face_;
+                if (cause != Break::none)
+                    face_ = later_face_;
+                label_face = face_;
+                break;
+            case ReportMedium::screen_by_line_count:
+                face_ = ReportFace::body;
+                break;
+        }
+        const ReportFace measured = medium_ == ReportMedium::paper ? ending : label_face;
 
-    void Begin_page() {
         ReportPage& page = pages_.emplace_back();
         const QString label = QString("page  %1").arg(pages_.size());
-        const int label_height = metrics_.Line_height(ReportStyle::body);
-        page.label = {(page_.width - metrics_.Width(label, ReportStyle::body)) / 2,
-                      page_.height - label_height - page_.margin_horizontal / 2, ReportStyle::body,
-                      label};
-        bottom_ = std::min(page_.height - page_.margin_horizontal, page.label.y);
-        y_ = page_.margin_horizontal;
+        const int width = metrics_.Width(label, measured);
+        const int height = metrics_.Line_height(measured);
+        const int margin = page_.margin_horizontal;
+        page.label = medium_ != ReportMedium::paper || cause == Break::wrapped_line
+                         ? PlacedText{(page_.width - width) / 2, page_.height - height - margin / 2,
+                                      label_face, label}
+                         : PlacedText{(extent_width_ - width) / 2,
+                                      extent_height_ - (height + margin) / 2, label_face, label};
+        label_top_ = page.label.y;
+
+        if (cause != Break::wrapped_line)
+            line_start_ = left_;
         x_ = line_start_;
-        line_used_ = 0;
+        y_ = top_;
         lines_ended_ = 0;
     }
 
-    void New_line() {
-        y_ += std::max(line_used_, metrics_.Line_height(style_));
+    void Line_break() { y_ += Line_height(); }
+
+    void Wrap() {
+        Line_break();
         x_ = line_start_;
-        line_used_ = 0;
+        line_begun_by_ = Break::wrapped_line;
+        if (Next_line_passes_bottom())
+            Begin_page(Break::wrapped_line);
+    }
+
+    // The label stands in the bottom margin, and with a narrow margin it would overprint the
+    // lowest line: the page ends above it.
+    bool Next_line_passes_bottom() const {
+        return !line_limit_ && y_ + Line_height() > std::min(bottom_, label_top_);
+    }
+
+    void Keep_clear_of_the_label() {
+        if (y_ > top_ && y_ + Line_height() > label_top_)
+            Begin_page(line_limit_ ? Break::line_count : line_begun_by_);
     }
 
     void Place(QString word) {
-        while (!word.isEmpty()) {
-            int width = metrics_.Width(word, style_);
-            // A word too wide for any line starts where it is, if a piece of it fits there.
-            if (line_used_ && x_ + width > right_ &&
-                (line_start_ + width <= right_ ||
-                 x_ + metrics_.Width(word.left(1), style_) > right_))
-                New_line();
-
-            QString rest;
-            if (x_ + width > right_) {
-                // Too wide for any line: it goes on in pieces that fit.
-                qsizetype fits = 1;
-                while (fits < word.size() &&
-                       x_ + metrics_.Width(word.left(fits + 1), style_) <= right_)
-                    ++fits;
-                if (fits > 1 && word[fits - 1].isHighSurrogate())
-                    --fits;  // Never between the halves of a character.
-                rest = word.mid(fits);
-                word.truncate(fits);
-                width = metrics_.Width(word, style_);
-            }
-
-            const int height = metrics_.Line_height(style_);
-            if (!line_limit_ && !pages_.back().texts.empty() &&
-                y_ + std::max(line_used_, height) > bottom_)
-                Begin_page();
-
-            pages_.back().texts.push_back({x_, y_, style_, word});
-            text_end_ = x_ + width;
-            x_ = text_end_ + Space();
-            line_used_ = std::max(line_used_, height);
-            if (!rest.isEmpty())
-                New_line();
-            word = rest;
+        if (x_ + Width(word) > right_)
+            Wrap();
+        for (;;) {
+            Keep_clear_of_the_label();
+            const qsizetype fits = Fitting_length(word);
+            const QString piece = word.left(fits);
+            pages_.back().texts.push_back({x_, y_, face_, piece});
+            x_ += Width(piece) + Width(" ");
+            // Moving the rest of this line to another page would be moving a wrapped line.
+            line_begun_by_ = Break::wrapped_line;
+            if (fits == word.size())
+                return;
+            // Off the paper it could not be read: too wide for any line, it goes on in pieces.
+            word.remove(0, fits);
+            Wrap();
         }
+    }
+
+    // The longest head of the word that fits from here to the right margin, and never less than
+    // a character.
+    qsizetype Fitting_length(const QString& word) const {
+        if (x_ + Width(word) <= right_)
+            return word.size();
+        qsizetype fits = 1;
+        while (fits < word.size() && x_ + Width(word.left(fits + 1)) <= right_)
+            ++fits;
+        if (word[fits - 1].isHighSurrogate())
+            fits += fits > 1 ? -1 : 1;  // Never between the halves of a character.
+        return fits;
     }
 
     const PageGeometry& page_;
     const ReportMetrics& metrics_;
-    const int line_limit_;  ///< The ended lines that a page holds, or 0 to break by height.
+    const ReportMedium medium_;
+    const int extent_width_;
+    const int extent_height_;
+    const int line_limit_;  ///< The ended lines that a page holds, or 0 to end pages by height.
     const int left_;
+    const int top_;
     const int right_;
+    const int bottom_;
     const int value_column_;
     std::vector<ReportPage> pages_;
-    ReportStyle style_ = ReportStyle::body;
+    ReportFace face_ = ReportFace::body;
+    ReportFace later_face_ = ReportFace::body;
+    Break line_begun_by_ = Break::ended_line;
     int line_start_;
     int x_ = 0;
     int y_ = 0;
-    int bottom_ = 0;
-    int text_end_ = 0;
-    int line_used_ = 0;  ///< The height of the tallest text on the line, 0 while it has none.
+    int label_top_ = 0;
     int lines_ended_ = 0;
 };
 
@@ -192,8 +258,8 @@ int Token_length_at(const QString& text, qsizetype position) {
 }
 
 std::vector<ReportPage> Lay_out_report(const QString& text, const PageGeometry& page,
-                                       const ReportMetrics& metrics, PageBreaks breaks) {
-    Paginator paginator(page, metrics, breaks);
+                                       const ReportMetrics& metrics, ReportMedium medium) {
+    Paginator paginator(page, metrics, medium);
     for (const ReportWord& word : Report_words(text))
         paginator.Take(word);
     return std::move(paginator).Pages();

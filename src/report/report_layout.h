@@ -25,19 +25,24 @@ std::vector<ReportWord> Report_words(const QString& text);
 /// The length of the token that starts at `position`, or 0 if no token starts there.
 int Token_length_at(const QString& text, qsizetype position);
 
-/// How big a text is in a style, in twips. Print and preview hand in the same metrics, so that,
-/// breaking pages by height, they break them at the same lines.
+/// The font that a text is laid out in: its style's own, or, where a printed page broke within an
+/// underlined line or a heading, that style's size without its underline or heading weight.
+enum class ReportFace { body, line, heading, plain_line, plain_heading };
+
+/// How big a text is in a face, in twips.
 class ReportMetrics {
 public:
     virtual ~ReportMetrics() = default;
-    virtual int Width(const QString& text, ReportStyle style) const = 0;
-    virtual int Line_height(ReportStyle style) const = 0;
+    virtual int Width(const QString& text, ReportFace face) const = 0;
+    virtual int Line_height(ReportFace face) const = 0;
 };
 
-/// The whole sheet, in twips, origin at its top left corner.
+/// A sheet of paper, in twips.
 struct PageGeometry {
-    int width = 0;
+    int width = 0;  ///< The whole sheet.
     int height = 0;
+    int printable_width = 0;  ///< The part of it that a printer prints on.
+    int printable_height = 0;
     int margin_horizontal = 0;  ///< Top and bottom.
     int margin_vertical = 0;    ///< Left and right.
 };
@@ -46,7 +51,7 @@ struct PageGeometry {
 struct PlacedText {
     int x = 0;
     int y = 0;
-    ReportStyle style = ReportStyle::body;
+    ReportFace face = ReportFace::body;
     QString text;
 
     bool operator==(const PlacedText&) const = default;
@@ -57,22 +62,29 @@ struct ReportPage {
     PlacedText label;  ///< "page  1", centred at the foot.
 };
 
-/// Where a layout ends its pages.
-enum class PageBreaks {
-    /// Wherever the next line would pass the bottom margin, whatever that line holds.
-    by_height,
-    /// After as many ended lines as the page has room for body lines. A wrapped line does not
-    /// count, nor is a taller style's line, so such a page may run below its bottom margin. Each
-    /// page starts in the body style.
-    by_line_count,
+/// Where a report is laid out: that decides its extent, where its pages end and how they begin.
+enum class ReportMedium {
+    /// The printer's printable area, from its top left corner. A page ends where one more line of
+    /// the font in effect would pass the bottom margin, and its text goes on in that font's size,
+    /// in the body's underline and weight. The label of a page begun by an ended line is centred
+    /// on the printable area, halfway down the bottom margin; a page begun by a wrapped line has
+    /// it on the whole sheet, lower.
+    paper,
+    /// The whole sheet, pages ending as on paper. Every label stands where a page begun on paper
+    /// by a wrapped line has it, and every page after the first starts in the face that the first
+    /// one ended in.
+    screen,
+    /// The whole sheet, a page ending after as many ended lines as it has room for body lines. A
+    /// wrapped line does not count, nor is a taller face's line, so such a page may run below its
+    /// bottom margin. Each page starts in the body face at the left margin.
+    screen_by_line_count,
 };
 
 /// Lays the report out word by word: names from the left margin, values from the middle of the
-/// page, wrapping at the right margin, pages ending as `breaks` says. Nothing runs past the left
-/// or right margin or over another text, nor, breaking by height, past the bottom margin. There
+/// sheet, wrapping at the right margin. A word wider than a line goes on in pieces, a name that
+/// reaches the value column gets a line of its own, and no line runs into the page label. There
 /// is always a first page.
 std::vector<ReportPage> Lay_out_report(const QString& text, const PageGeometry& page,
-                                       const ReportMetrics& metrics,
-                                       PageBreaks breaks = PageBreaks::by_height);
+                                       const ReportMetrics& metrics, ReportMedium medium);
 
 }  // namespace quillon

@@ -50,7 +50,8 @@ int Lines_on(const ReportPage& page) {
     return static_cast<int>(tops.size());
 }
 
-TEST(PrintPreview, BreaksPagesAtTheLinesThatThePrinterDoes) {
+// The printer lays the report out on its printable area, the preview on the whole sheet.
+TEST(PrintPreview, BreaksPagesOnTheWholeSheetAndThePrinterOnItsPrintableArea) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "This would print on paper.";
     WindowBench bench("Q420");
@@ -58,17 +59,17 @@ TEST(PrintPreview, BreaksPagesAtTheLinesThatThePrinterDoes) {
     const int lines_on_the_first = Lines_on(pages[0]) - 1;  // below the title
     const int lines_on_a_page = Lines_on(pages[1]);
 
-    // The last line alone on a fifth page: any difference in the breaks would show.
+    // Five pages, the last a line short of full, on the sheet run onto a sixth on paper.
     PreviewWindow& preview =
-        Open_preview(bench, Report_of_lines(lines_on_the_first + 3 * lines_on_a_page + 1));
+        Open_preview(bench, Report_of_lines(lines_on_the_first + 4 * lines_on_a_page - 1));
     ASSERT_EQ(preview.pages().size(), 5u);
-    EXPECT_EQ(Lines_on(preview.pages().back()), 1);
+    EXPECT_EQ(Lines_on(preview.pages().back()), lines_on_a_page - 1);
 
     bench.responder.Will_answer(QMessageBox::Ok);
     bench.responder.On_dialog("CMDialog1", [](QDialog& dialog) { dialog.accept(); });
     User(preview).Click("Command3D1");
     EXPECT_THAT(bench.responder.Take_messages(), ElementsAre("Send report to printer?"));
-    EXPECT_EQ(Pages_in_pdf(bench.folders.Work_file("q420std.pdf")), 5);
+    EXPECT_EQ(Pages_in_pdf(bench.folders.Work_file("q420std.pdf")), 6);
 }
 
 /// The page picture that a click at a point of the window would reach.
@@ -159,17 +160,19 @@ TEST(PrintPreview, ShowsALargeRecordersPagesOneAtATimeEachOfTheLinesThatABodyPag
                 testing::SizeIs(1));
     EXPECT_TRUE(preview.findChild<QWidget*>("Shape1"));
 
-    // The title's two taller lines count as two: the page runs below its bottom margin.
+    // The title's two taller lines count as two: the page runs below its bottom margin, though
+    // never into its label.
     const PageGeometry sheet = Page_geometry(QPrinter(QPrinter::HighResolution),
                                              bench.workspace.configuration().trailer());
     const ReportFonts fonts(bench.workspace.configuration().trailer().report_font);
     const int body_lines =
-        (sheet.height - 2 * sheet.margin_horizontal) / fonts.Line_height(ReportStyle::body);
+        (sheet.height - 2 * sheet.margin_horizontal) / fonts.Line_height(ReportFace::body);
     const std::vector<ReportPage>& pages = preview.pages();
     ASSERT_GT(pages.size(), 2u);
-    EXPECT_EQ(Lines_on(pages[0]), body_lines - 1);
+    EXPECT_GE(Lines_on(pages[0]), body_lines - 2);
     const PlacedText& lowest = pages[0].texts.back();
-    EXPECT_GT(lowest.y + fonts.Line_height(lowest.style), sheet.height - sheet.margin_horizontal);
+    EXPECT_GT(lowest.y + fonts.Line_height(lowest.face), sheet.height - sheet.margin_horizontal);
+    EXPECT_LE(lowest.y + fonts.Line_height(lowest.face), pages[0].label.y);
     EXPECT_EQ(Lines_on(pages[1]), body_lines);
 
     const auto shown = [&] { return user.Find("Picture1(0)").grab().toImage(); };
@@ -191,7 +194,8 @@ TEST(Printing, AFailingPrinterIsReportedItsJobAbandonedAndTheBoxClosed) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(bench.folders.Work_file("missing/report.pdf"));
     const ReportFonts fonts(ReportFont{});
-    const auto pages = Lay_out_report(Report_of_lines(5), Page_geometry(printer, {}), fonts);
+    const auto pages =
+        Lay_out_report(Report_of_lines(5), Page_geometry(printer, {}), fonts, ReportMedium::paper);
     EXPECT_EQ(
         Error_from([&] { Print_pages(printer, pages, fonts, bench.translator, &bench.window); }),
         "Printer Error or No Printer Connected.");

@@ -93,9 +93,9 @@ PreviewWindow::PreviewWindow(Workspace& workspace, const QString& text, Buttons 
       fonts_(workspace.configuration().trailer().report_font),
       geometry_(Default_geometry(workspace.configuration().trailer())),
       one_page_at_a_time_(workspace.model().Is(ModelIndex::bx630, ModelIndex::bz630)),
-      pages_(
-          Lay_out_report(text_, geometry_, fonts_,
-                         one_page_at_a_time_ ? PageBreaks::by_line_count : PageBreaks::by_height)),
+      pages_(Lay_out_report(
+          text_, geometry_, fonts_,
+          one_page_at_a_time_ ? ReportMedium::screen_by_line_count : ReportMedium::screen)),
       shadow_(new QWidget(this)) {
     setObjectName("Form14");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -78,14 +78,16 @@ void Print_report(QWidget* parent, Workspace& workspace, const QString& text) {
 
     const Trailer& trailer = workspace.configuration().trailer();
     const ReportFonts fonts(trailer.report_font);
-    Print_pages(printer, Lay_out_report(text, Page_geometry(printer, trailer), fonts), fonts,
-                workspace.translator(), parent);
+    Print_pages(printer,
+                Lay_out_report(text, Page_geometry(printer, trailer), fonts, ReportMedium::paper),
+                fonts, workspace.translator(), parent);
 }
 
 void Print_pages(QPrinter& printer, const std::vector<ReportPage>& pages, const ReportFonts& fonts,
                  Translator& translator, QWidget* parent) {
     PrintingBox box(translator, parent);
-    printer.setFullPage(true);
+    // The pages are laid out from the top left corner of the printable area, the painter's origin.
+    printer.setFullPage(false);
     QPainter painter;
     const auto fail = [&] {
         if (painter.isActive())

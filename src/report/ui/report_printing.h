@@ -18,7 +18,7 @@ class Workspace;
 /// fails throws an Error, after its job has been abandoned.
 void Print_report(QWidget* parent, Workspace& workspace, const QString& text);
 
-/// Prints pages already laid out for this printer, showing which one is being printed.
+/// Prints pages already laid out on this printer's paper, showing which one is being printed.
 void Print_pages(QPrinter& printer, const std::vector<ReportPage>& pages, const ReportFonts& fonts,
                  Translator& translator, QWidget* parent);
 
