@@ -11,21 +11,11 @@
 #include "report/report_exports.h"
 #include "report/report_text.h"
 #include "report/ui/contents_dialog.h"
-#include "report/ui/page_setup_window.h"
 #include "report/ui/preview_window.h"
 #include "report/ui/report_printing.h"
 
 namespace quillon {
 namespace {
-
-// Preview and page set-up share one window: opening either replaces what stands open.
-void Show_report_window(MainWindow& window, QDialog* report_window) {
-    if (auto* open = window.findChild<QDialog*>("Form14"); open && open != report_window)
-        open->accept();
-    report_window->show();
-    report_window->raise();
-    report_window->activateWindow();
-}
 
 QString Suggested_name(const Workspace& workspace, const char* extension) {
     const QString& title = workspace.file_title();
@@ -51,15 +41,30 @@ void Export_text(MainWindow& window) {
         Export_report_text_file(Build_report_text(workspace), path);
 }
 
+// Preview and page set-up share one window. Opening either while it stands open brings it to
+// the front as it is, in the mode that it was opened in, and draws in it afresh.
+PreviewWindow& Report_window(MainWindow& window, PreviewWindow::Mode mode) {
+    PreviewWindow* open = nullptr;
+    for (auto* candidate : window.findChildren<PreviewWindow*>("Form14"))
+        if (candidate->isVisible())
+            open = candidate;
+    if (!open) {
+        PreviewWindow::Buttons buttons{
+            .export_to_word = [&window](const QString& text) { Export_to_word(window, text); },
+            .print_picture = Make_icon(Icon::print),
+            .word_picture = Make_icon(Icon::document),
+        };
+        open = new PreviewWindow(window.workspace(), mode, std::move(buttons), &window);
+        open->show();
+    }
+    open->raise();
+    open->activateWindow();
+    return *open;
+}
+
 void Open_preview(MainWindow& window) {
-    Workspace& workspace = window.workspace();
-    PreviewWindow::Buttons buttons{
-        .export_to_word = [&window](const QString& text) { Export_to_word(window, text); },
-        .print_picture = Make_icon(Icon::print),
-        .word_picture = Make_icon(Icon::document),
-    };
-    Show_report_window(window, new PreviewWindow(workspace, Build_report_text(workspace),
-                                                 std::move(buttons), &window));
+    PreviewWindow& preview = Report_window(window, PreviewWindow::Mode::print_preview);
+    preview.Show_report(Build_report_text(window.workspace()));
 }
 
 void Open_contents(MainWindow& window) {
@@ -105,7 +110,7 @@ void Add_report_commands(MainWindow& window) {
     window.Add_command(menu, {"mnuprev", "&Print Preview", Icon::preview},
                        [&] { Open_preview(window); });
     window.Add_command(menu, {"mnusetup", "&Page setup"}, [&] {
-        Show_report_window(window, new PageSetupWindow(window.workspace(), &window));
+        Report_window(window, PreviewWindow::Mode::page_setup).Set_up_page();
     });
     window.Add_command(menu, {"mnufont", "&Font"}, [&] { Choose_font(window); });
     menu.addSeparator();

@@ -36,7 +36,8 @@ BENCHMARK(Bz630_full_report)->Unit(benchmark::kMillisecond);
 void Bz630_first_preview_page(benchmark::State& state) {
     FullReport report;
     for (auto _ : state) {
-        PreviewWindow preview(report.workspace, Build_report_text(report.workspace), {}, nullptr);
+        PreviewWindow preview(report.workspace, PreviewWindow::Mode::print_preview, {}, nullptr);
+        preview.Show_report(Build_report_text(report.workspace));
         preview.show();
         benchmark::DoNotOptimize(preview.grab());
         state.counters["pages"] = static_cast<double>(preview.pages().size());

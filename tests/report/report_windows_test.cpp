@@ -11,7 +11,6 @@
 #include <set>
 
 #include "report/report_exports.h"
-#include "report/ui/page_setup_window.h"
 #include "report/ui/preview_window.h"
 #include "report/ui/report_fonts.h"
 #include "report/ui/report_printing.h"
@@ -37,8 +36,10 @@ int Pages_in_pdf(const QString& path) {
 }
 
 PreviewWindow& Open_preview(WindowBench& bench, const QString& text) {
-    auto* preview = new PreviewWindow(bench.workspace, text, {}, &bench.window);
+    auto* preview =
+        new PreviewWindow(bench.workspace, PreviewWindow::Mode::print_preview, {}, &bench.window);
     preview->show();
+    preview->Show_report(text);
     Settle();
     return *preview;
 }
@@ -130,25 +131,54 @@ TEST(PrintPreview, CascadesAllThePagesAndBringsTheChosenOneToTheFront) {
     EXPECT_TRUE(user.Is_enabled("Command3D6"));
 }
 
-TEST(PrintPreview, StartsAfreshAtEachOpening) {
+PreviewWindow* Report_window(const WindowBench& bench) {
+    const auto windows = bench.window.findChildren<PreviewWindow*>("Form14");
+    EXPECT_THAT(windows, testing::SizeIs(1));
+    return windows.isEmpty() ? nullptr : windows.front();
+}
+
+// An opening while the window stands open brings it to the front as it is, and draws afresh.
+TEST(PrintPreview, AReopeningKeepsTheWindowItsModeAndItsPageAndDrawsTheReportAfresh) {
     WindowBench bench("Q630");
+    Trailer& trailer = bench.workspace.configuration().trailer();
+    trailer.report_title_flag = true;
+    trailer.config_title = "Plant";
+    trailer.report_font.size = 24;
     bench.Trigger("mnuprev");
-    bench.Trigger("mnusetup");
-    bench.Trigger("mnuprev");
-    EXPECT_THAT(bench.window.findChildren<QDialog*>("Form14"), testing::SizeIs(1));
-    auto* first = bench.window.findChild<PreviewWindow*>("Form14");
-    ASSERT_TRUE(first);
-    if (first->pages().size() > 1)
-        User(*first).Click("Command3D6");
+    PreviewWindow* preview = Report_window(bench);
+    ASSERT_TRUE(preview);
+    ASSERT_GT(preview->pages().size(), 2u);
+    User(*preview).Click("Command3D6");
+    const QString first_word = preview->pages()[0].texts.front().text;
+
+    trailer.config_title = "Boiler";
     bench.Trigger("mnuprev");
     Settle();
-    const auto previews = bench.window.findChildren<PreviewWindow*>("Form14");
-    ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews[0]->current_page(), 0);
-    EXPECT_TRUE(previews[0]->isMaximized());
-    User(*previews[0]).Click("Command3D4");
+    ASSERT_EQ(Report_window(bench), preview);
+    EXPECT_EQ(preview->current_page(), 1);
+    EXPECT_NE(preview->pages()[0].texts.front().text, first_word);
+    EXPECT_TRUE(preview->isMaximized());
+
+    // The page set-up's opener shows its panel and margins in the preview as it stands.
+    bench.Trigger("mnusetup");
+    ASSERT_EQ(Report_window(bench), preview);
+    EXPECT_EQ(preview->windowTitle(), "Print Preview");
+    EXPECT_TRUE(User(*preview).Find("Panel3D1").isVisible());
+    EXPECT_TRUE(User(*preview).Find("Frame3D2").isVisible());
+    User(*preview).Click("Command3D4");
     Settle();
     EXPECT_FALSE(bench.window.findChild<QDialog*>("Form14"));
+
+    // And the preview's opener shows the report on the page set-up's sheet.
+    bench.Trigger("mnusetup");
+    PreviewWindow* setup = Report_window(bench);
+    ASSERT_TRUE(setup);
+    bench.Trigger("mnuprev");
+    ASSERT_EQ(Report_window(bench), setup);
+    EXPECT_EQ(setup->windowTitle(), "Page Setup");
+    EXPECT_FALSE(User(*setup).Find("Frame3D2").isVisible());
+    EXPECT_GT(setup->pages().size(), 2u);
+    EXPECT_TRUE(setup->findChild<QWidget*>("Picture1(2)"));
 }
 
 // The large recorders' reports are long: a page is drawn when it is turned to.
@@ -201,6 +231,40 @@ TEST(Printing, AFailingPrinterIsReportedItsJobAbandonedAndTheBoxClosed) {
         "Printer Error or No Printer Connected.");
     Settle();
     EXPECT_FALSE(bench.window.findChild<QDialog*>("Form10"));
+}
+
+TEST(PageSetup, ShowsTheSheetInTheMiddleItsMarginsAtTheBottomLeftAndOkAtTheTopRight) {
+    WindowBench bench("Q420");
+    bench.Trigger("mnusetup");
+    Settle();
+    PreviewWindow* setup = Report_window(bench);
+    ASSERT_TRUE(setup);
+    const User user(*setup);
+    EXPECT_TRUE(setup->isMaximized());
+    EXPECT_EQ(setup->windowTitle(), "Page Setup");
+    for (const char* hidden : {"Frame3D1", "Frame3D2"})
+        EXPECT_FALSE(user.Find(hidden).isVisible()) << hidden;
+
+    const double pixels_per_twip = setup->screen()->logicalDotsPerInchY() / 1440;
+    const QRect screen = setup->screen()->geometry();
+    const QRect sheet = user.Find("Picture1(0)").geometry();
+    EXPECT_NEAR(std::max(sheet.width(), sheet.height()), 0.7 * screen.height(), 1);
+    EXPECT_NEAR(sheet.center().x(), screen.width() / 2, 1);
+    EXPECT_NEAR(sheet.center().y(), screen.height() / 2, 1);
+    const QRect shadow = user.Find("Shape1").geometry();
+    EXPECT_EQ(shadow.size(), sheet.size());
+    EXPECT_NEAR((shadow.x() - sheet.x()) / pixels_per_twip, 120, 1 / pixels_per_twip);
+    EXPECT_EQ(shadow.x() - sheet.x(), shadow.y() - sheet.y());
+
+    const QRect panel = user.Find("Panel3D1").geometry();
+    EXPECT_TRUE(user.Find("Panel3D1").isVisible());
+    EXPECT_NEAR(panel.x(), 200 * pixels_per_twip, 1);
+    EXPECT_NEAR(panel.bottom() + 1,
+                std::min<double>(screen.height() - 500 * pixels_per_twip, setup->height()), 1);
+    EXPECT_LT(panel.right(), sheet.left());
+    const QRect ok = user.Find("Command3D4").geometry();
+    EXPECT_LT(ok.bottom(), sheet.top());
+    EXPECT_NEAR(setup->width() - ok.right() - 1, 200 * pixels_per_twip, 12);
 }
 
 TEST(PageSetup, BarsSpanASixteenthToAQuarterOfTheSheet) {

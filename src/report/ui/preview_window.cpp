@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <cmath>
 
 #include "core/ui/messages.h"
 #include "report/ui/report_printing.h"
@@ -14,18 +21,26 @@
 
 namespace quillon {
 
-/// A sheet of the printer's size, drawn to scale with a page of the report on it.
+/// A sheet of the printer's size, drawn to scale, with a page of the report or the margins on it.
 class PagePicture : public QWidget {
 public:
-    PagePicture(int index, const PageGeometry& geometry, const ReportFonts& fonts,
-                std::function<void()> on_click, QWidget* parent)
-        : QWidget(parent), geometry_(geometry), fonts_(fonts), on_click_(std::move(on_click)) {
+    PagePicture(int index, const ReportFonts& fonts, std::function<void()> on_click,
+                QWidget* parent)
+        : QWidget(parent), fonts_(fonts), on_click_(std::move(on_click)) {
         setObjectName(QString("Picture1(%1)").arg(index));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    void Show_page(const ReportPage& page) {
-        page_ = &page;
+    void Show_page(const PageGeometry& geometry, const ReportPage* page) {
+        geometry_ = geometry;
+        page_ = page;
+        shows_margins_ = false;
+        update();
+    }
+
+    void Show_margins(const PageGeometry& geometry) {
+        geometry_ = geometry;
+        shows_margins_ = true;
         update();
     }
 
@@ -33,22 +48,32 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), palette().base());
-        if (!page_)
-            return;
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(palette().text().color());
+        painter.setPen(QPen(palette().text().color(), 0));
         painter.scale(double(width()) / std::max(geometry_.width, 1),
                       double(height()) / std::max(geometry_.height, 1));
-        Paint_report_page(painter, *page_, fonts_);
+        if (page_)
+            Paint_report_page(painter, *page_, fonts_);
+        if (shows_margins_) {
+            const int w = geometry_.width;
+            const int h = geometry_.height;
+            const int across = geometry_.margin_horizontal;
+            const int down = geometry_.margin_vertical;
+            painter.drawLine(0, across, w, across);
+            painter.drawLine(0, h - across, w, h - across);
+            painter.drawLine(down, 0, down, h);
+            painter.drawLine(w - down, 0, w - down, h);
+        }
     }
 
     void mousePressEvent(QMouseEvent*) override { on_click_(); }
 
 private:
-    PageGeometry geometry_;
     const ReportFonts& fonts_;
     std::function<void()> on_click_;
+    PageGeometry geometry_;
     const ReportPage* page_ = nullptr;
+    bool shows_margins_ = false;
 };
 
 namespace {
@@ -58,7 +83,9 @@ constexpr double screen_height_taken = 0.7;
 constexpr int cascade_step = 50;  // twips to the right and down, from one page to the next
 constexpr int shadow_offset = 120;
 constexpr int edge_gap = 200;
+constexpr int panel_above_bottom = 500;
 constexpr QSize button_size(975, 435);
+constexpr QSize panel_size(2595, 2055);
 
 QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -83,23 +110,33 @@ PageGeometry Default_geometry(const Trailer& trailer) {
     return Page_geometry(printer, trailer);
 }
 
+int Rounded(double value) {
+    return static_cast<int>(std::lrint(value));
+}
+
+QString Percent(int margin, int length) {
+    const QLocale locale;
+    return locale.toString(100.0 * margin / std::max(length, 1), 'f', 2) + locale.percent();
+}
+
 }  // namespace
 
-PreviewWindow::PreviewWindow(Workspace& workspace, const QString& text, Buttons buttons,
-                             QWidget* parent)
+MarginRange Margin_range(int length) {
+    return {{Rounded(length / 16.0), Rounded(length / 4.0)}, length / 80};
+}
+
+PreviewWindow::PreviewWindow(Workspace& workspace, Mode mode, Buttons buttons, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       workspace_(workspace),
-      text_(text),
+      mode_(mode),
       fonts_(workspace.configuration().trailer().report_font),
       geometry_(Default_geometry(workspace.configuration().trailer())),
       one_page_at_a_time_(workspace.model().Is(ModelIndex::bx630, ModelIndex::bz630)),
-      pages_(Lay_out_report(
-          text_, geometry_, fonts_,
-          one_page_at_a_time_ ? ReportMedium::screen_by_line_count : ReportMedium::screen)),
       shadow_(new QWidget(this)) {
     setObjectName("Form14");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(workspace.Translate_text("Print Preview"));
+    const bool previews = mode == Mode::print_preview;
+    setWindowTitle(workspace.Translate_text(previews ? "Print Preview" : "Page Setup"));
     shadow_->setObjectName("Shape1");
     shadow_->setAutoFillBackground(true);
     shadow_->setPalette(QPalette(Qt::black, Qt::black));
@@ -121,11 +158,16 @@ PreviewWindow::PreviewWindow(Workspace& workspace, const QString& text, Buttons 
                             3);
     }
 
+    // The buttons stand in a row at the top, from the right edge; the page set-up has OK alone.
+    QFrame* page_buttons = Frame_of("Frame3D2", previous_, next_);
+    QFrame* output_buttons = Frame_of("Frame3D1", word, print);
+    page_buttons->setVisible(previews);
+    output_buttons->setVisible(previews);
     auto* top_row = new QHBoxLayout;
     top_row->addStretch();
-    top_row->addWidget(Frame_of("Frame3D2", previous_, next_));
+    top_row->addWidget(page_buttons);
     top_row->addSpacing(pixels(edge_gap));
-    top_row->addWidget(Frame_of("Frame3D1", word, print));
+    top_row->addWidget(output_buttons);
     top_row->addSpacing(pixels(edge_gap));
     top_row->addWidget(ok);
     top_row->addSpacing(pixels(edge_gap));
@@ -133,22 +175,12 @@ PreviewWindow::PreviewWindow(Workspace& workspace, const QString& text, Buttons 
     layout->addLayout(top_row);
     layout->addStretch();
 
-    const std::size_t pictures = one_page_at_a_time_ ? 1 : pages_.size();
-    for (std::size_t index = 0; index < pictures; ++index) {
-        const int number = static_cast<int>(index);
-        pictures_.push_back(new PagePicture(
-            number, geometry_, fonts_,
-            [this, number] {
-                // Only the cascade has pages to pick.
-                if (one_page_at_a_time_)
-                    return;
-                current_page_ = number;
-                Show_current_page();
-            },
-            this));
-        pictures_.back()->Show_page(pages_[index]);
-    }
-    Place_pictures();
+    margin_panel_ = Margin_panel();
+    margin_panel_->setMinimumSize(pixels(panel_size.width()), pixels(panel_size.height()));
+    margin_panel_->resize(margin_panel_->sizeHint());
+    margin_panel_->hide();
+
+    Show_page_pictures(1);
 
     connect(previous_, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(next_, &QPushButton::clicked, this, [this] { Step(1); });
@@ -161,6 +193,124 @@ PreviewWindow::PreviewWindow(Workspace& workspace, const QString& text, Buttons 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     Update_page_buttons();
     setWindowState(Qt::WindowMaximized);
+}
+
+// The margin panel: each margin's caption above its percentage and its bar.
+QWidget* PreviewWindow::Margin_panel() {
+    auto* panel = new QGroupBox(this);
+    panel->setObjectName("Panel3D1");
+    new QGridLayout(panel);
+    horizontal_text_ = Add_margin(0, "Horizontal margin", "Panel3D2", "Text1", "HScroll1");
+    horizontal_bar_ = panel->findChild<QScrollBar*>("HScroll1");
+    vertical_text_ = Add_margin(1, "Vertical margin", "Panel3D3", "Text2", "HScroll2");
+    vertical_bar_ = panel->findChild<QScrollBar*>("HScroll2");
+    return panel;
+}
+
+QLineEdit* PreviewWindow::Add_margin(int row, const char* caption, const char* caption_name,
+                                     const char* text_name, const char* bar_name) {
+    auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>("Panel3D1")->layout());
+    auto* label = new QLabel(workspace_.Translate_text(caption));
+    label->setObjectName(caption_name);
+    auto* text = new QLineEdit;
+    text->setObjectName(text_name);
+    text->setReadOnly(true);
+    text->setAlignment(Qt::AlignRight);
+    text->setFixedWidth(fontMetrics().horizontalAdvance("000.00 %") + 12);
+    auto* bar = new QScrollBar(Qt::Horizontal);
+    bar->setObjectName(bar_name);
+    bar->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
+    // The caption names the direction in which its margin is measured.
+    const bool across = row == 0;
+    connect(bar, &QScrollBar::valueChanged, this, [this, across](int value) {
+        Trailer& trailer = workspace_.configuration().trailer();
+        (across ? trailer.margin_vertical : trailer.margin_horizontal) = value;
+        Show_margins();
+    });
+    grid->addWidget(label, row * 2, 0, 1, 2);
+    grid->addWidget(text, row * 2 + 1, 0);
+    grid->addWidget(bar, row * 2 + 1, 1);
+    return text;
+}
+
+void PreviewWindow::Show_report(const QString& text) {
+    const Trailer& trailer = workspace_.configuration().trailer();
+    text_ = text;
+    fonts_ = ReportFonts(trailer.report_font);
+    geometry_ = Default_geometry(trailer);
+    pages_ = Lay_out_report(
+        text_, geometry_, fonts_,
+        one_page_at_a_time_ ? ReportMedium::screen_by_line_count : ReportMedium::screen);
+    // Each opening starts the one-page preview at its first page; the cascade keeps the page
+    // that was chosen, while the report has it.
+    current_page_ =
+        one_page_at_a_time_ ? 0 : std::min(current_page_, static_cast<int>(pages_.size()) - 1);
+    Show_page_pictures(one_page_at_a_time_ ? 1 : pages_.size());
+    for (std::size_t index = 0; index < pictures_.size(); ++index)
+        pictures_[index]->Show_page(geometry_, &pages_[one_page_at_a_time_ ? 0 : index]);
+    Update_page_buttons();
+}
+
+void PreviewWindow::Set_up_page() {
+    Trailer& trailer = workspace_.configuration().trailer();
+    geometry_.margin_horizontal = trailer.margin_horizontal;
+    geometry_.margin_vertical = trailer.margin_vertical;
+    for (const auto& [bar, length, margin] :
+         {std::tuple{horizontal_bar_, geometry_.width, &trailer.margin_vertical},
+          std::tuple{vertical_bar_, geometry_.height, &trailer.margin_horizontal}}) {
+        // A stored margin outside the bar's range takes its nearer end, so that what the bar and
+        // the box show is what is stored. It is no change to the configuration.
+        const MarginRange range = Margin_range(length);
+        *margin = std::clamp(*margin, range.limits.low, range.limits.high);
+        const QSignalBlocker quiet(bar);
+        bar->setRange(range.limits.low, range.limits.high);
+        bar->setPageStep(range.page_step);
+        bar->setSingleStep(1);
+        bar->setValue(*margin);
+    }
+    margin_panel_->show();
+    Place_margin_panel();
+    Show_margins();
+}
+
+void PreviewWindow::Show_margins() {
+    const Trailer& trailer = workspace_.configuration().trailer();
+    geometry_.margin_horizontal = trailer.margin_horizontal;
+    geometry_.margin_vertical = trailer.margin_vertical;
+    horizontal_text_->setText(Percent(trailer.margin_vertical, geometry_.width));
+    vertical_text_->setText(Percent(trailer.margin_horizontal, geometry_.height));
+    pictures_.front()->Show_margins(geometry_);
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Place_margin_panel();
+}
+
+// New pages go on top of the cascade, and those that a report no longer has go.
+void PreviewWindow::Show_page_pictures(std::size_t count) {
+    while (pictures_.size() > count) {
+        delete pictures_.back();
+        pictures_.pop_back();
+    }
+    while (pictures_.size() < count) {
+        const int number = static_cast<int>(pictures_.size());
+        auto* picture = new PagePicture(
+            number, fonts_,
+            [this, number] {
+                // Only the cascade has pages to pick.
+                if (one_page_at_a_time_)
+                    return;
+                current_page_ = number;
+                Show_current_page();
+            },
+            this);
+        picture->Show_page(geometry_, nullptr);
+        picture->show();
+        pictures_.push_back(picture);
+    }
+    Place_pictures();
+    margin_panel_->raise();
 }
 
 // The longer side of the sheet takes seven tenths of the screen's height, the first page stands
@@ -182,11 +332,22 @@ void PreviewWindow::Place_pictures() {
     for (std::size_t index = 0; index < pictures_.size(); ++index) {
         const int step = cascade_step * static_cast<int>(index);
         pictures_[index]->setGeometry(on_screen(first + QPoint(step, step)));
-        pictures_[index]->raise();
     }
     const int last = cascade_step * static_cast<int>(pictures_.size() - 1) + shadow_offset;
     shadow_->setGeometry(on_screen(first + QPoint(last, last)));
     shadow_->lower();
+}
+
+// At the bottom left of the screen, and whole in the window.
+void PreviewWindow::Place_margin_panel() {
+    const double pixels_per_twip = screen()->logicalDotsPerInchY() / twips_per_inch;
+    const auto pixels = [&](int twips) { return static_cast<int>(twips * pixels_per_twip); };
+    const int height = margin_panel_->height();
+    margin_panel_->move(
+        pixels(edge_gap),
+        std::max(0, std::min(screen()->geometry().height() - height - pixels(panel_above_bottom),
+                             this->height() - height)));
+    margin_panel_->raise();
 }
 
 void PreviewWindow::Step(int by) {
@@ -203,9 +364,10 @@ void PreviewWindow::Step(int by) {
 void PreviewWindow::Show_current_page() {
     const auto page = static_cast<std::size_t>(current_page_);
     if (one_page_at_a_time_)
-        pictures_.front()->Show_page(pages_[page]);
+        pictures_.front()->Show_page(geometry_, &pages_[page]);
     else
         pictures_[page]->raise();
+    margin_panel_->raise();
     Update_page_buttons();
 }
 
