@@ -3,6 +3,7 @@
 
 #include "app/start_window.h"
 #include "comms/ui/detection_panel.h"
+#include "comms/ui/progress_box.h"
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -122,6 +123,41 @@ TEST(TransferCommands, ADoubleClickOnTheStatusPanelDumpsTheImage) {
     WindowBench bench("Q630");
     QTest::mouseDClick(&bench.window.status_panel(), Qt::LeftButton);
     EXPECT_EQ(Read_file(bench.folders.Work_file("q420.cal")).size(), 380);
+}
+
+TEST(ProgressBox, ShowsItsLabelPercentageAndFramedGaugeAsTheTransferGoes) {
+    Bench bench("Q860");
+    ProgressBox box(bench.translator, nullptr);
+    box.Show_box("Downloading");
+    const User user(box);
+    EXPECT_EQ(user.Find<QLabel>("Text1").alignment(), Qt::AlignCenter);
+
+    struct Moment {
+        const char* name;
+        std::function<void()> step;
+        const char* label;
+        bool percentage_shown;
+    };
+    const Moment moments[] = {
+        {"opened", [] {}, "Percent complete", true},
+        {"block sent", [&] { box.Hide_gauge_until_accepted(); }, "Please Wait", false},
+        {"block accepted", [&] { box.Show_block_accepted(); }, "Pecentage Complete", true},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        moment.step();
+        EXPECT_EQ(user.Text("Panel3D2"), moment.label);
+        EXPECT_EQ(user.Is_shown("Text1"), moment.percentage_shown);
+        EXPECT_EQ(user.Is_shown("Frame3D1"), moment.percentage_shown);
+        EXPECT_EQ(user.Is_shown("Gauge1"), moment.percentage_shown);
+    }
+
+    box.Set_gauge_range({1, 923});
+    for (const auto& [fraction, shown] :
+         {std::pair{0.0, "0%"}, {0.126, "13%"}, {0.5, "50%"}, {1.0, "100%"}}) {
+        box.Show_position(1 + qRound(fraction * 922), fraction);
+        EXPECT_EQ(user.Text("Text1"), shown);
+    }
 }
 
 void In_ports_dialog(WindowBench& bench, const std::function<void(const User&)>& work) {

@@ -1,6 +1,6 @@
 #include "comms/ui/progress_box.h"
 
-#include <QGridLayout>
+#include <QVBoxLayout>
 
 namespace quillon {
 
@@ -9,18 +9,26 @@ ProgressBox::ProgressBox(Translator& translator, QWidget* parent)
       translator_(translator),
       label_(new QLabel(translator.Translate_text("Percent complete"))),
       percentage_(new QLabel("0%")),
+      frame_(new QFrame),
       gauge_(new QProgressBar) {
     setObjectName("Form18");
     setWindowModality(Qt::WindowModal);
+    label_->setObjectName("Panel3D2");
+    label_->setAlignment(Qt::AlignCenter);
     percentage_->setObjectName("Text1");
-    percentage_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    percentage_->setAlignment(Qt::AlignCenter);
+    frame_->setObjectName("Frame3D1");
+    frame_->setFrameShape(QFrame::StyledPanel);
     gauge_->setObjectName("Gauge1");
     gauge_->setTextVisible(false);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(label_, 0, 0);
-    layout->addWidget(percentage_, 0, 1);
-    layout->addWidget(gauge_, 1, 0, 1, 2);
+    auto* framed = new QVBoxLayout(frame_);
+    framed->addWidget(gauge_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(percentage_);
+    layout->addWidget(frame_);
 
     // Wide enough for the longest caption, and the same size with the gauge as without.
     setFixedSize(sizeHint().expandedTo({fontMetrics().averageCharWidth() * 55, 0}));
@@ -34,13 +42,13 @@ void ProgressBox::Show_box(const QString& caption) {
 void ProgressBox::Hide_gauge_until_accepted() {
     label_->setText("Please Wait");
     percentage_->hide();
-    gauge_->hide();
+    frame_->hide();
 }
 
 void ProgressBox::Show_block_accepted() {
     label_->setText("Pecentage Complete");
     percentage_->show();
-    gauge_->show();
+    frame_->show();
 }
 
 void ProgressBox::Set_gauge_range(AddressRange range) {

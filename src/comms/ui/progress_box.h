@@ -30,6 +30,7 @@ private:
     Translator& translator_;
     QLabel* label_;
     QLabel* percentage_;
+    QFrame* frame_;
     QProgressBar* gauge_;
 };
 
