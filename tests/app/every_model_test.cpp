@@ -14,8 +14,9 @@ namespace {
 
 using testing::IsEmpty;
 
-// Fields whose value a rule derives again when a configuration is opened, as "page/field".
-const QStringList derived_fields = {"Form57/Combo1"};
+// Fields whose value a rule derives again when a configuration is opened, or that show a state
+// of their page's own rather than a record's, as "page/field".
+const QStringList derived_fields = {"Form57/Combo1", "Form1/Check3D1", "Form1/Check3D2"};
 // Selectors whose use counts as a change, although they change no byte, as "page/field".
 const QStringList change_marking_selectors = {"Form38/Combo11", "Form44/HScroll3",
                                               "Form44/Text3",   "Form63/HScroll1",

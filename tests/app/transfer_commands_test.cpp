@@ -112,8 +112,8 @@ TEST(TransferCommands, NoEditReachesAPageWhileATransferRuns) {
             bench.responder.Take_messages();
             EXPECT_TRUE(tried);
 
-            EXPECT_EQ(bench.Rows_changed_by([&] { bench.Open("Form1").Click("Check3D1"); }),
-                      QStringList{"cycle (heat) time"})
+            EXPECT_EQ(bench.Rows_changed_by([&] { bench.Open("Form1").Enter("Text6", "77.7"); }),
+                      QStringList{"proportional band heat"})
                 << "once the transfer is over";
         }
     }

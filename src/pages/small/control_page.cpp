@@ -1,5 +1,7 @@
 #include "pages/small/control_page.h"
 
+#include <utility>
+
 #include "core/ui/kit.h"
 #include "pages/small/control_rules.h"
 #include "store/workspace.h"
@@ -7,11 +9,38 @@
 namespace quillon {
 namespace {
 
-Row Cycle_time(const char* box, NumParam& time, const char* tick, const char* tick_text) {
-    return Row{Number(box, time).Unlabelled().Places(1).Word_at_low_limit("On/off").Enabled_when(
-                   [&] { return !Is_on_off(time); }),
-               Tick(tick, tick_text, At_low_limit(time))}
+using OnOffTick = ControlPage::OnOffTick;
+
+Row Cycle_time(const char* box, NumParam& time, const char* tick_name, const char* tick_text,
+               OnOffTick& tick) {
+    // Clearing gives back the cycle time that ticking replaced, within the limits.
+    const Setting ticked{[&tick] { return int{tick.ticked}; },
+                         [&tick, &time](int value) {
+                             tick.ticked = value != 0;
+                             tick.box_open = !tick.ticked;
+                             if (tick.ticked)
+                                 tick.replaced_cycle = std::exchange(time.value, time.limlo);
+                             else
+                                 time.value = time.limits().Limit(tick.replaced_cycle);
+                         }};
+    return Row{Number(box, time)
+                   .Unlabelled()
+                   .Places(1)
+                   .Word_at_low_limit("On/off")
+                   .On_enter([&] { tick.ticked = tick.ticked || Is_on_off(time); })
+                   .Enabled_when([&tick] { return tick.box_open; }),
+               Tick(tick_name, tick_text, ticked)}
         .Label(time.name);
+}
+
+void Turn_to(OnOffTick& tick, bool output_switched) {
+    if (output_switched) {
+        tick.ticked = tick.kept_while_unfitted;
+        tick.box_open = true;
+    } else {
+        tick.kept_while_unfitted = tick.ticked;
+        tick.ticked = false;
+    }
 }
 
 }  // namespace
@@ -20,6 +49,11 @@ ControlPage::ControlPage(Workspace& workspace) : Page(workspace, "Form1", "Contr
     auto& s = workspace.small_store();
     const NumParam& process_places = s.number_of_decimal_places;
     const auto heats_and_cools = [&] { return Heats_and_cools(s); };
+
+    On_activate([&, this] {
+        Turn_to(heat_tick_, Heat_cycle_applies(s));
+        Turn_to(cool_tick_, Cool_cycle_applies(s));
+    });
 
     const Group pid{
         "PID settings",
@@ -36,12 +70,10 @@ ControlPage::ControlPage(Workspace& workspace) : Page(workspace, "Form1", "Contr
     };
     const Group switched_outputs{
         "Relay/Logic outputs",
-        Cycle_time("Text3", s.cycle_heat_time, "Check3D1", "On/off heat").Applies_when([&] {
-            return Heat_cycle_applies(s);
-        }),
-        Cycle_time("Text4", s.cycle_cool_time, "Check3D2", "On/off cool").Applies_when([&] {
-            return Cool_cycle_applies(s);
-        }),
+        Cycle_time("Text3", s.cycle_heat_time, "Check3D1", "On/off heat", heat_tick_)
+            .Applies_when([&] { return Heat_cycle_applies(s); }),
+        Cycle_time("Text4", s.cycle_cool_time, "Check3D2", "On/off cool", cool_tick_)
+            .Applies_when([&] { return Cool_cycle_applies(s); }),
         Number("Text5", s.on_off_hysteresis).Places(process_places).Applies_when([&] {
             return On_off_hysteresis_applies(s);
         }),

@@ -8,6 +8,19 @@ namespace quillon {
 class ControlPage : public Page {
 public:
     explicit ControlPage(Workspace& workspace);
+
+    /// An "On/off" tick belongs to the page: a turn to the page gives it the state it had when its
+    /// output was last taken away, however the cycle time stands.
+    struct OnOffTick {
+        bool ticked = false;
+        bool kept_while_unfitted = false;
+        bool box_open = true;
+        int replaced_cycle = 0;
+    };
+
+private:
+    OnOffTick heat_tick_;
+    OnOffTick cool_tick_;
 };
 
 }  // namespace quillon

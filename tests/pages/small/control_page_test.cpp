@@ -38,13 +38,41 @@ TEST(ControlPage, OnOffStandsForTheLowLimitAndGivesBackTheCycleTime) {
     EXPECT_EQ(page.Text("Text3"), "12.5");
 }
 
-TEST(ControlPage, ClearingALoadedOnOffStoresTheShortestCycle) {
+TEST(ControlPage, TheOnOffTickIsThePagesAndComesBackWithItsOutput) {
+    constexpr int heat_on_relay = 1;
+    constexpr int no_switched_heat = 2;
     WindowBench bench("Q420");
     bench.Value("cycle (heat) time") = 9;
-    const User page = bench.Open("Form1");
-    ASSERT_TRUE(page.Is_ticked("Check3D1"));
+    const auto turn_to_page = [&] {
+        bench.Open("Form1").Click("Command3D2");
+        return bench.Open("Form1");
+    };
+    User page = turn_to_page();
+    EXPECT_EQ(page.Text("Text3"), "On/off");
+    EXPECT_FALSE(page.Is_ticked("Check3D1"));
+    EXPECT_TRUE(page.Is_enabled("Text3"));
+
     page.Click("Check3D1");
-    EXPECT_EQ(bench.Value("cycle (heat) time"), 10);
+    EXPECT_EQ(bench.Value("cycle (heat) time"), 9);
+    EXPECT_FALSE(page.Is_enabled("Text3"));
+    page = turn_to_page();
+    EXPECT_FALSE(page.Is_ticked("Check3D1"));
+    EXPECT_TRUE(page.Is_enabled("Text3"));
+
+    page.Click("Check3D1");
+    bench.Open("Form4").Pick("Combo6", no_switched_heat);
+    EXPECT_FALSE(bench.Open("Form1").Is_ticked("Check3D1"));
+    bench.Open("Form4").Pick("Combo6", heat_on_relay);
+    page = turn_to_page();
+    EXPECT_TRUE(page.Is_ticked("Check3D1"));
+    page.Click("Check3D1");
+    EXPECT_EQ(bench.Value("cycle (heat) time"), 9);
+
+    page.Type("Text3", "0.9");
+    page.Press("Text3", Qt::Key_Tab);
+    EXPECT_FALSE(page.Is_ticked("Check3D1"));
+    page.Enter("Text3", "0.9");
+    EXPECT_TRUE(page.Is_ticked("Check3D1"));
 }
 
 TEST(ControlPage, ValveGroupNeedsTheModelsValveBoard) {
