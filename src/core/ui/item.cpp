@@ -183,12 +183,9 @@ void Field::Set_enabled(QWidget& editor, Presence presence) const {
     if (workable)
         return;
 
-    QPalette palette;
-    if (applies) {
-        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    }
-    editor.setPalette(palette);
+    editor.setPalette(QPalette());
+    if (applies)
+        Keep_legible(editor);
 }
 
 void Field::Finish_body(QWidget& body) {

@@ -87,16 +87,16 @@ void Page::Select(const Action& change) {
 }
 
 Element Page::Ok_button() {
-    return Ok_button(ok_name_);
-}
-
-Element Page::Ok_button(QString name) {
     ok_placed_ = true;
-    return AtTheRight(Make_ok_button(std::move(name)));
+    return AtTheRight(Make_ok_button(ok_name_, ok_text_));
 }
 
-Element Page::Make_ok_button(QString name) {
-    return Button(std::move(name), ok_text_, [this] {
+Element Page::Ok_button(QString name, std::optional<Caption> text) {
+    return AtTheRight(Make_ok_button(std::move(name), text.value_or(ok_text_)));
+}
+
+Element Page::Make_ok_button(QString name, Caption text) {
+    return Button(std::move(name), std::move(text), [this] {
         Q_EMIT dismissed();
         Run_all(ok_actions_);
     });
@@ -127,7 +127,7 @@ void Page::Build_widgets() {
         column->addWidget(item->Build(*this).body, 1);
 
     if (!ok_placed_)
-        buttons_.push_back(Make_ok_button(ok_name_));
+        buttons_.push_back(Make_ok_button(ok_name_, ok_text_));
     if (buttons_.empty())
         return;
     auto* footer = new QHBoxLayout;

@@ -50,8 +50,9 @@ protected:
     /// OK at the right of its place in the content, for a page that puts it in a frame; the
     /// buttons beside it then stand under the content alone. Name OK first, if at all.
     Element Ok_button();
-    /// One of several OK buttons that do the same, each in a frame of its own.
-    Element Ok_button(QString name);
+    /// A further OK that does what the page's own does, such as one in each frame. It leaves the
+    /// page's own OK where it is, and has OK's caption unless it is given another.
+    Element Ok_button(QString name, std::optional<Caption> text = {});
 
     /// Rules that derive records or narrow their limits. What they write is no edit: it leaves
     /// `changes_made` alone. They run whether or not the page is on the screen.
@@ -70,7 +71,7 @@ protected:
 private:
     void Build_widgets();
     void Show_records();
-    Element Make_ok_button(QString name);
+    Element Make_ok_button(QString name, Caption text);
 
     EditContext& context_;
     Caption title_;

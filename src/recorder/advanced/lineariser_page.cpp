@@ -19,7 +19,7 @@ RecorderLineariserPage::RecorderLineariserPage(Workspace& workspace)
             .repeats_colours = n == 2,
         });
         // Each lineariser's frame has an OK of its own.
-        frame.Add(Ok_button(n == 1 ? "Command3D2" : "Command3D1"));
+        frame.Add(n == 1 ? Ok_button() : Ok_button("Command3D1"));
         return frame;
     };
 

@@ -69,8 +69,7 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
                   s.time_line_advance_enable),
              Tick("Check3D3", "Chart speed select enable", s.chart_speed_select_enable)
                  .Shown_when(!tw420)},
-        // A second OK, in the frame, does what the page's own does.
-        Rows{Button("SSCommand1", Verbatim("OK"), [this] { Q_EMIT dismissed(); })},
+        Rows{Ok_button("SSCommand1", Verbatim("OK"))},
     };
 
     Name_ok_button("Command3D1", Verbatim("Ok"));
