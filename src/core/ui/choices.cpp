@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -25,6 +26,28 @@ Setting Special_value(NumParam& record, std::function<Limits()> ordinary,
                     record.value = ordinary().Limit(*replaced);
             }};
 }
+
+// Leaving a box, rather than the window or the page, is a user's action.
+class LeavingMarksChange : public QObject {
+public:
+    LeavingMarksChange(QWidget& box, EditContext& context) : QObject(&box), context_(context) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto* box = static_cast<QWidget*>(watched);
+        const bool borrowed = reason == Qt::PopupFocusReason ||
+                              reason == Qt::ActiveWindowFocusReason ||
+                              reason == Qt::MenuBarFocusReason || reason == Qt::OtherFocusReason;
+        if (!borrowed && box->isEnabled() && box->isVisible() && context_.full_access())
+            context_.Set_changes_made();
+        return false;
+    }
+
+private:
+    EditContext& context_;
+};
 
 void Add_option(Choices& choices, const EnumParam& record, int code) {
     const auto text = record.texts.constFind(code);
@@ -175,9 +198,16 @@ Tick::Tick(QString name, Caption text, Setting setting)
 Tick::Tick(QString name, const Setting& setting)
     : Tick(std::move(name), setting.name.value_or(""), setting) {}
 
+Tick& Tick::Marks_change_on_leaving() {
+    marks_change_on_leaving_ = true;
+    return *this;
+}
+
 QWidget* Tick::Make_body() {
     box_ = new QCheckBox;
     box_->setObjectName(name_);
+    if (marks_change_on_leaving_ && role_ == Role::edits)
+        box_->installEventFilter(new LeavingMarksChange(*box_, page().context()));
     QObject::connect(box_, &QCheckBox::clicked, &page(),
                      [this](bool ticked) { Act([&] { setting_.set(ticked ? 1 : 0); }); });
     return box_;

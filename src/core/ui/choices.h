@@ -99,12 +99,17 @@ public:
     /// Captioned with the record's name.
     Tick(QString name, const Setting& setting);
 
+    /// Leaving the box counts as a change, clicked or not, as leaving a typed box does. The
+    /// state that it stores again is the one already stored.
+    Tick& Marks_change_on_leaving();
+
 private:
     QWidget* Make_body() override;
     void Show(Presence presence) override;
 
     Caption text_;
     Setting setting_;
+    bool marks_change_on_leaving_ = false;
     QCheckBox* box_ = nullptr;
 };
 

@@ -66,6 +66,8 @@ QWidget* TypedField::Make_body() {
     });
     if (enter_rule_)
         QObject::connect(box_, &EntryBox::confirmed, &page(), [this] { page().Edit(enter_rule_); });
+    if (leave_rule_)
+        QObject::connect(box_, &EntryBox::left, &page(), [this] { page().Edit(leave_rule_); });
 
     auto* body = new QWidget;
     auto* line = new QHBoxLayout(body);

@@ -35,6 +35,7 @@ protected:
     bool stores_every_key_ = false;
     std::optional<Caption> unit_;
     Action enter_rule_;
+    Action leave_rule_;
 
 private:
     EntryBox* box_ = nullptr;
@@ -63,6 +64,12 @@ public:
     /// A rule that follows the On_edit rules when the typing ends with Enter, and only then.
     Self& On_enter(Action rule) {
         this->enter_rule_ = std::move(rule);
+        return this->self();
+    }
+    /// A rule that follows the On_edit rules when the typing ends by leaving the box, and only
+    /// then: for a box whose Enter and leaving have different effects.
+    Self& On_leave(Action rule) {
+        this->leave_rule_ = std::move(rule);
         return this->self();
     }
     /// A pass code, which is masked in read-only mode.

@@ -80,7 +80,10 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
     // Qt also moves the focus on from a box that is hidden or disabled.
     if (reason != Qt::OtherFocusReason && isEnabled() && isVisible())
         Q_EMIT touched();
+    const bool was_typed_in = typed_in_;
     Commit();
+    if (was_typed_in)
+        Q_EMIT left();
 }
 
 }  // namespace quillon

@@ -24,6 +24,8 @@ Q_SIGNALS:
     void entered(const QString& text);
     /// Follows `entered` if it was the Enter key that handed the text over.
     void confirmed();
+    /// Follows `entered` if it was leaving the box that handed the text over.
+    void left();
     /// The user typed in the box, or passed through it.
     void touched();
 

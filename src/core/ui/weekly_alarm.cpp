@@ -23,12 +23,15 @@ Time Time_box(int box, NumParam& hours, NumParam& minutes, TimeKind kind, bool w
 
 Group Weekly_alarm_editor(int number, const WeeklyAlarmRecords& records,
                           const WeeklyAlarmBoxes& boxes, TimeFormatNote format_note,
-                          AlarmTimesPlace times_place) {
+                          AlarmTimesPlace times_place, LeavingADay leaving_a_day) {
     const bool beside_each = format_note == TimeFormatNote::beside_each_time;
     const int step = boxes.saturday > boxes.sunday ? 1 : -1;
     const auto day_box = [&](int day) {
-        return Tick(QString("Check3D%1").arg(boxes.sunday + step * (day - 1)), day_names[day - 1],
-                    records.days[day]);
+        Tick tick(QString("Check3D%1").arg(boxes.sunday + step * (day - 1)), day_names[day - 1],
+                  records.days[day]);
+        if (leaving_a_day == LeavingADay::marks_change)
+            tick.Marks_change_on_leaving();
+        return tick;
     };
     Rows times{
         Time_box(boxes.on_time, records.on_hours, records.on_minutes, TimeKind::time_of_day,

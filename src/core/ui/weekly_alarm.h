@@ -34,10 +34,14 @@ enum class AlarmTimesPlace {
     below_days,
 };
 
+/// Whether leaving a weekday's box counts as a change, clicked or not.
+enum class LeavingADay { no_change, marks_change };
+
 /// The frame of real time alarm `number`. What is added to it goes along its bottom.
 Group Weekly_alarm_editor(int number, const WeeklyAlarmRecords& records,
                           const WeeklyAlarmBoxes& boxes,
                           TimeFormatNote format_note = TimeFormatNote::beside_each_time,
-                          AlarmTimesPlace times_place = AlarmTimesPlace::beside_days);
+                          AlarmTimesPlace times_place = AlarmTimesPlace::beside_days,
+                          LeavingADay leaving_a_day = LeavingADay::no_change);
 
 }  // namespace quillon
