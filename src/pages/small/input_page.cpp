@@ -72,8 +72,8 @@ SmallInputPage::SmallInputPage(Workspace& workspace) : Page(workspace, "Form6", 
         "Engineering range",
         High("Text4", s.engineering_range_high)
             .Places_that_fit(places)
-            .On_edit([&] { Copy_range_high_to_remote_setpoint(s); })
-            .On_enter([&] { Copy_range_to_remote_setpoint(s); }),
+            .On_enter([&] { Copy_range_to_remote_setpoint(s); })
+            .On_leave([&] { Copy_range_high_to_remote_setpoint(s); }),
         Low("Text5", s.engineering_range_low).Places_that_fit(places).On_edit([&] {
             Copy_range_to_remote_setpoint(s);
         }),

@@ -54,20 +54,24 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
             List("Combo6", s.printing_speed).Label("Printing speed")},
         Row{List("Combo8", s.text_printing_enable).Shown_when(tw420)},
     };
+    // Leaving one of these boxes counts as a change; the automatic rewind box is the exception.
+    const auto enable = [](const char* name, Caption text, EnumParam& record) {
+        return Tick(name, std::move(text), record).Marks_change_on_leaving();
+    };
     const Columns enables{
-        Rows{Tick("Check3D6", "Glance view enable", s.glanceview_enable)
+        Rows{enable("Check3D6", "Glance view enable", s.glanceview_enable)
                  .Shown_when(offers_roll_settings),
-             Tick("Check3D4", "Pen lift enable", s.pen_lift_enable),
-             Tick("Check3D1", "Auto print enable", s.text_printing_enable).Shown_when(!tw420),
+             enable("Check3D4", "Pen lift enable", s.pen_lift_enable),
+             enable("Check3D1", "Auto print enable", s.text_printing_enable).Shown_when(!tw420),
              Tick("Check3D9", "Automatic Rewind enable", s.automatic_rewind_enable)
                  .Shown_when(tw420)
                  .Shown_when(offers_roll_settings)},
-        Rows{Tick("Check3D5", "Alarm printing enable", s.alarm_printing_enable),
-             Tick("Check3D8", "Auto drop enable", s.auto_pen_drop_enable),
-             Tick("Check3D7", "Paper advance enable", s.paper_advance_enable).Shown_when(!tw420)},
-        Rows{Tick("Check3D2", tw420 ? "Time line Advance enable" : "Time alignment enable",
-                  s.time_line_advance_enable),
-             Tick("Check3D3", "Chart speed select enable", s.chart_speed_select_enable)
+        Rows{enable("Check3D5", "Alarm printing enable", s.alarm_printing_enable),
+             enable("Check3D8", "Auto drop enable", s.auto_pen_drop_enable),
+             enable("Check3D7", "Paper advance enable", s.paper_advance_enable).Shown_when(!tw420)},
+        Rows{enable("Check3D2", tw420 ? "Time line Advance enable" : "Time alignment enable",
+                    s.time_line_advance_enable),
+             enable("Check3D3", "Chart speed select enable", s.chart_speed_select_enable)
                  .Shown_when(!tw420)},
         Rows{Ok_button("SSCommand1", Verbatim("OK"))},
     };

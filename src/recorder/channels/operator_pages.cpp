@@ -32,7 +32,9 @@ RecorderOperatorPage::RecorderOperatorPage(Workspace& workspace)
         Group{"", Text("Text4", s.operator_message).Label("Operator message").Max_length(20),
               Fitted_list("Combo2", s.operator_message_source, workspace, Digital_source_map)
                   .Label("Operator message source"),
-              Tick("Check3D1", "Operator printing enable", s.operator_message_enable).Label("")},
+              Tick("Check3D1", "Operator printing enable", s.operator_message_enable)
+                  .Label("")
+                  .Marks_change_on_leaving()},
         Group{"", Pass_code(s, 1, "Level 1 security code"),
               Pass_code(s, 2, "Level 2 security code"), Pass_code(s, 3, "Configuration code")},
         // A BX630 has no such pages, but keeps their frame.

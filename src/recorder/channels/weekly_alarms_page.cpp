@@ -15,7 +15,8 @@ RecorderWeeklyAlarmsPage::RecorderWeeklyAlarmsPage(Workspace& workspace)
             Weekly_alarm_editor(number,
                                 {alarm.day_enable, alarm.on_time_hours, alarm.on_time_mins,
                                  alarm.duration_hours, alarm.duration_mins},
-                                boxes, TimeFormatNote::under_duration);
+                                boxes, TimeFormatNote::under_duration, AlarmTimesPlace::beside_days,
+                                LeavingADay::marks_change);
         editor.Add(
             Text(tag_box, alarm.tag).Label(QString("Alarm %1 tag").arg(number)).Max_length(20));
         return editor;

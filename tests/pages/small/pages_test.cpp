@@ -108,9 +108,10 @@ TEST(SmallInputPage, LeavingTheRangesHighEndSparesTheRemoteSetpointsLowEnd) {
         Qt::Key key;
         int remote_low, remote_high;
     } cases[] = {
-        {"Q420", 1, Qt::Key_Tab, 7, 50},   {"Q420", 1, Qt::Key_Return, -100, 50},
-        {"Q420", 6, Qt::Key_Tab, 7, 1300}, {"Q420", 6, Qt::Key_Return, 7, 1300},
-        {"Q630", 6, Qt::Key_Tab, 7, 50},   {"Q630", 7, Qt::Key_Return, -100, 50},
+        {"Q420", 1, Qt::Key_Tab, 7, 50},       {"Q420", 1, Qt::Key_Return, -100, 50},
+        {"Q420", 6, Qt::Key_Tab, 7, 1300},     {"Q420", 6, Qt::Key_Return, 7, 1300},
+        {"Q630", 6, Qt::Key_Tab, 7, 50},       {"Q630", 6, Qt::Key_Return, 7, 1300},
+        {"Q630", 7, Qt::Key_Return, -100, 50},
     };
     for (const auto& [model, assignment, key, remote_low, remote_high] : cases) {
         SCOPED_TRACE(testing::Message() << model << " " << assignment << " " << key);
