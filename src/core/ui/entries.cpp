@@ -141,6 +141,16 @@ Number& Number::Plain_at_refresh() {
     return *this;
 }
 
+Number& Number::Plain_when_its_bar_moves() {
+    plain_when_its_bar_moves_ = true;
+    return Plain_at_refresh();
+}
+
+Number& Number::With_point_when(Condition condition) {
+    with_point_when_ = std::move(condition);
+    return Plain_at_refresh();
+}
+
 Number& Number::Words_after_commit() {
     words_after_commit_ = true;
     return *this;
@@ -151,9 +161,9 @@ Number& Number::Words_when_the_bar_moves() {
     return *this;
 }
 
-void Number::Note_commit(bool shows_words) {
+void Number::Note_commit(bool moved_its_bar) {
     committed_at_activation_ = page().activations();
-    words_shown_lately_ = shows_words;
+    moved_its_bar_lately_ = moved_its_bar;
 }
 
 bool Number::Committed_lately() const {
@@ -163,7 +173,15 @@ bool Number::Committed_lately() const {
 bool Number::Shows_words() const {
     if (words_after_commit_ && !Committed_lately())
         return false;
-    return !Committed_lately() || words_shown_lately_;
+    return !Committed_lately() || !words_when_the_bar_moves_ || moved_its_bar_lately_;
+}
+
+bool Number::Shows_plainly() const {
+    if (!plain_at_refresh_)
+        return false;
+    if (Committed_lately())
+        return plain_when_its_bar_moves_ && moved_its_bar_lately_;
+    return !with_point_when_ || !(*with_point_when_)();
 }
 
 Number& Number::Counted_from_one() {
@@ -235,7 +253,7 @@ QString Number::Stored_text() const {
         if (word.stands_for(record) && Shows_words())
             return Shown(word.text);
     }
-    if (plain_at_refresh_ && !Committed_lately())
+    if (Shows_plainly())
         return QString::number(qint64{record.value} + offset_);
     const QString text = Format_fixed(record.value + offset_, places_());
     return !trailing_point_ && text.endsWith('.') ? text.chopped(1) : text;
@@ -256,8 +274,7 @@ bool Number::Accept(const QString& typed) {
 void Number::Store(const QString& typed) {
     NumParam& record = record_();
     const int before = record.value;
-    const auto noted =
-        qScopeGuard([&] { Note_commit(!words_when_the_bar_moves_ || record.value != before); });
+    const auto noted = qScopeGuard([&] { Note_commit(record.value != before); });
     const Limits limits = Entry_limits();
 
     if (places_record_) {

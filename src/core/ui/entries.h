@@ -96,6 +96,12 @@ public:
     /// A refresh shows the raw value as plain text ("12", "150"); it is shown with its places
     /// and point only once the user has typed it or moved its bar, until the page is activated.
     Number& Plain_at_refresh();
+    /// As Plain_at_refresh, but a typed value that moves its bar, or a move of the bar, shows it
+    /// plainly too: only a typed value that leaves the bar where it was shows its point.
+    Number& Plain_when_its_bar_moves();
+    /// As Plain_at_refresh, but while `condition` holds a refresh shows its point, as a commit
+    /// does: for a value that another field shows again through its point.
+    Number& With_point_when(Condition condition);
     /// Its words are shown only once the user has typed it or moved its bar; a refresh shows
     /// the number that a word stands for.
     Number& Words_after_commit();
@@ -141,9 +147,10 @@ private:
 
     Number& Choose_places(Ref<NumParam> places, PlacesMode mode);
     Limits Entry_limits() const;
-    void Note_commit(bool shows_words);
+    void Note_commit(bool moved_its_bar);
     bool Committed_lately() const;
     bool Shows_words() const;
+    bool Shows_plainly() const;
 
     Ref<NumParam> record_;
     Dynamic<int> places_ = 0;
@@ -151,10 +158,12 @@ private:
     PlacesMode places_mode_ = PlacesMode::fixed;
     bool trailing_point_ = true;
     bool plain_at_refresh_ = false;
+    bool plain_when_its_bar_moves_ = false;
+    std::optional<Condition> with_point_when_;
     bool words_after_commit_ = false;
     bool words_when_the_bar_moves_ = false;
     int committed_at_activation_ = -1;
-    bool words_shown_lately_ = true;
+    bool moved_its_bar_lately_ = true;
     bool only_numbers_ = false;
     int offset_ = 0;
     std::vector<Word> words_;
