@@ -26,13 +26,20 @@ struct RangeEnd {
     Ref<NumParam> record;
 };
 
-Group Range(const char* title, const RangeEnd& low, const RangeEnd& high, const char* buttons,
-            const Ref<NumParam>& places, int max_length) {
+/// `places_edited` runs after the user has typed a value or chosen a button.
+Group Range(
+    const char* title, const RangeEnd& low, const RangeEnd& high, const char* buttons,
+    const Ref<NumParam>& places, int max_length, const Action& places_edited = [] {}) {
     const auto box = [&](const RangeEnd& end) {
-        return Number(end.box, end.record).Places_as_typed(places).Max_length(max_length);
+        return Number(end.box, end.record)
+            .Places_as_typed(places)
+            .Max_length(max_length)
+            .On_edit(places_edited);
     };
     return Group{title, box(low).Label("Low"), box(high).Label("High"),
-                 Places_buttons(buttons, places, 3).Label(Verbatim("Decimal Places"))};
+                 Places_buttons(buttons, places, 3)
+                     .Label(Verbatim("Decimal Places"))
+                     .On_edit(places_edited)};
 }
 
 }  // namespace
@@ -53,16 +60,23 @@ RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
     Before_refresh([&] {
         current_input_ = Nearest_fitted_channel(s, model, current_input_);
         Keep_first_channel_on(s);
+        engineering_places_shown_ = s.engineering_decimal_places[current_input_].value;
     });
+    const auto note_engineering_places = [&] {
+        if (s.engineering_decimal_places[current_input_].value != engineering_places_shown_)
+            engineering_places_chosen_at_ = activations();
+    };
 
     Number fault_level = Number("Text5", its(s.broken_sensor_level))
                              .Label(after_channel_name(" fault level"))
                              .Places(tw420 ? 1 : 0)
                              .Max_length(5)
                              .Unit(Verbatim("%"));
-    // A TW420 shows its tenths at once; the others show the level as stored until it is typed.
+    // A TW420 shows its tenths at once; the others show the level as stored until it is typed
+    // or the engineering places are chosen, which show it again through its point.
     if (!tw420)
-        fault_level.Plain_at_refresh();
+        fault_level.With_point_when(
+            [this] { return engineering_places_chosen_at_ == activations(); });
 
     // A TW420's units for a lineariser that has them, a BX630's scale print; a BZ630 has none.
     List model_list("Combo5", tw420 ? Ref<EnumParam>(its(s.lineariser_units))
@@ -90,7 +104,8 @@ RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
     Name_ok_button("Command3D1", "Ok");
     Lay_out(
         Rows{Group{"", Selector("Combo2", "Input To Configure", current_input_,
-                                [&] { return Channel_choices(s, model); })},
+                                [&] { return Channel_choices(s, model); })
+                           .On_edit([this] { engineering_places_chosen_at_ = -1; })},
              Group{"", channel},
              Range("Electrical range", {"Text2", its(s.electrical_range_low)},
                    {"Text1", its(s.electrical_range_high)}, "Option3D1",
@@ -99,7 +114,7 @@ RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
                  .Enabled_when([&] { return Has_electrical_range(s, current_input_); }),
              Range("Engineering range", {"Text3", its(s.engineering_range_low)},
                    {"Text4", its(s.engineering_range_high)}, "Option3D8",
-                   its(s.engineering_decimal_places), 6)
+                   its(s.engineering_decimal_places), 6, note_engineering_places)
                  .Enabled_when(is_on),
              Group{"", Text("Text7", its(s.engineering_units)).Max_length(6)}.Enabled_when(is_on),
              Group{"", Text("Text8", its(s.channel_tag)).Max_length(20)}.Enabled_when(is_on),

@@ -65,7 +65,6 @@ Group TracePage::Function_frame() {
 Number TracePage::Zone_box() {
     return Number("Text4", Chosen_of(store_.zone_number, current_pen_))
         .Label([this] { return QString("Trace %1 zone number").arg(current_pen_); })
-        .Without_trailing_point()
         .With_bar("HScroll1")
         .Paging_by(1);
 }
@@ -133,7 +132,7 @@ Group ChartRecordPage::Zone_frame() {
             .Applies_when(has_margins)
             .On_edit([this, zone] { Keep_margins_in_order(store_, zone()); });
     };
-    return Group{Verbatim("Zone"), Zone_box(),
+    return Group{Verbatim("Zone"), Zone_box().Plain_when_its_bar_moves(),
                  margin("Combo8", store_.zone_left_margin, "Zone %1 left margin"),
                  margin("Combo9", store_.zone_right_margin, "Zone %1 right margin"), Ok_button()};
 }
@@ -148,7 +147,7 @@ PenFunctionPage::PenFunctionPage(Workspace& workspace)
     Lay_out(Rows{
         Selector_frame("Pen to Configure", pens),
         Function_frame(),
-        Group{Verbatim("Zone"), Zone_box().Counted_from_one()}.Shown_when(
+        Group{Verbatim("Zone"), Zone_box().Counted_from_one().Without_trailing_point()}.Shown_when(
             Function_is(TraceFunction::event)),
     });
 }

@@ -43,10 +43,13 @@ constexpr ShownValue shown_values[] = {
     {"TW420A", "Form81", "Text1", "scale print interval", 30, "", "30."},
     {"TW420A", "Form81", "Text1", "scale print interval", 30, "9", "Off"},
     {"BX630", "Form29", "Text1", "chart speed 1", 20, "", "20."},
-    // These are written out as plain digits at every moment.
-    {"BZ630", "Form33", "Text10", "module e type", 3, "4", "4"},
+    // Where a typed zone moves the bar, the bar's move writes it out plainly.
     {"BZ630", "Form30", "Text4", "zone 1 number", 2, "", "2"},
     {"BZ630", "Form30", "Text4", "zone 1 number", 2, "3", "3"},
+    {"BZ630", "Form30", "Text4", "zone 1 number", 2, "2", "2."},
+    {"BZ630", "Form30", "Text4", "zone 1 number", 0, "0.4", "0."},
+    // These are written out as plain digits at every moment.
+    {"BZ630", "Form33", "Text10", "module e type", 3, "4", "4"},
 };
 
 TEST(RecorderShownValues, WholeNumbersAndWordsReadAsTheirMomentShowsThem) {
@@ -62,6 +65,31 @@ TEST(RecorderShownValues, WholeNumbersAndWordsReadAsTheirMomentShowsThem) {
             page.Enter(box.box, box.typed);
         EXPECT_EQ(page.Text(box.box), box.expected);
     }
+}
+
+// Choosing the engineering places, by a button or by the decimals typed into the range, shows
+// the fault level again through its point, until the page is brought up again or another
+// channel is chosen.
+TEST(RecorderShownValues, ChoosingTheEngineeringPlacesShowsTheFaultLevelThroughItsPoint) {
+    WindowBench bench("BZ630");
+    bench.Value("a1 broken sensor level") = 25;
+    bench.Value("a1 engineering decimal places") = 1;
+    const User page = bench.Open("Form25");
+    EXPECT_EQ(page.Text("Text5"), "25");
+    page.Enter("Text4", "100.5");  // The same places.
+    EXPECT_EQ(page.Text("Text5"), "25");
+    page.Click("Option3D8(2)");
+    EXPECT_EQ(page.Text("Text5"), "25.");
+
+    bench.Open("Form27");
+    bench.Open("Form25");
+    EXPECT_EQ(page.Text("Text5"), "25");
+    page.Enter("Text3", "-1.125");
+    EXPECT_EQ(page.Text("Text5"), "25.");
+    page.Pick("Combo2", 2);
+    page.Pick("Combo2", 1);
+    EXPECT_EQ(page.Text("Text5"), "25");
+    EXPECT_EQ(bench.Value("a1 broken sensor level"), 25);
 }
 
 /// The frames that a page shows, by their titles, once `row` holds `value`.
