@@ -190,8 +190,8 @@ TEST(PrintPreview, ShowsALargeRecordersPagesOneAtATimeEachOfTheLinesThatABodyPag
                 testing::SizeIs(1));
     EXPECT_TRUE(preview.findChild<QWidget*>("Shape1"));
 
-    // The title's two taller lines count as two: the page runs below its bottom margin, though
-    // never into its label.
+    // The title's two taller lines count as two: the page runs on below its bottom margin, though
+    // never into its label, which ends it early where one more line would reach it.
     const PageGeometry sheet = Page_geometry(QPrinter(QPrinter::HighResolution),
                                              bench.workspace.configuration().trailer());
     const ReportFonts fonts(bench.workspace.configuration().trailer().report_font);
@@ -199,10 +199,15 @@ TEST(PrintPreview, ShowsALargeRecordersPagesOneAtATimeEachOfTheLinesThatABodyPag
         (sheet.height - 2 * sheet.margin_horizontal) / fonts.Line_height(ReportFace::body);
     const std::vector<ReportPage>& pages = preview.pages();
     ASSERT_GT(pages.size(), 2u);
-    EXPECT_GE(Lines_on(pages[0]), body_lines - 2);
+    const int lines_ended = Lines_on(pages[0]) + 1;  // The title's blank line has no text.
     const PlacedText& lowest = pages[0].texts.back();
-    EXPECT_GT(lowest.y + fonts.Line_height(lowest.face), sheet.height - sheet.margin_horizontal);
-    EXPECT_LE(lowest.y + fonts.Line_height(lowest.face), pages[0].label.y);
+    const int lowest_foot = lowest.y + fonts.Line_height(lowest.face);
+    EXPECT_LE(lowest_foot, pages[0].label.y);
+    if (lines_ended < body_lines)
+        EXPECT_GT(lowest_foot + fonts.Line_height(ReportFace::body), pages[0].label.y);
+    else
+        EXPECT_GT(lowest_foot, sheet.height - sheet.margin_horizontal);
+    EXPECT_GE(lines_ended, body_lines - 1);
     EXPECT_EQ(Lines_on(pages[1]), body_lines);
 
     const auto shown = [&] { return user.Find("Picture1(0)").grab().toImage(); };
