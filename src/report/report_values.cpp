@@ -53,10 +53,10 @@ Places Channel_places(const ReportValues& values, int channel) {
     return Fixed(places[places.Has(channel) ? channel : 1].value);
 }
 
-/// The places of the channel that a source names by its number; channel 1 for any source that is
-/// not a channel, "none" included.
+/// The places of the signal that a source names, as the pages show its ranges: a channel's own, a
+/// maths block's own, and channel 1's for any other source, "none" included.
 Places Source_places(const ReportValues& values, const EnumParam& source) {
-    return Channel_places(values, source.value);
+    return Fixed(Range_decimal_places(Recorder(values), values.model(), source));
 }
 
 /// An option record that holds the value of a row, for the rules that take a record.

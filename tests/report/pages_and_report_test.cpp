@@ -333,6 +333,37 @@ TEST(AlarmsAndReport, ATo420TripReadsAsTheSameNumberForEveryTypeOfItsAlarm) {
     }
 }
 
+// A maths block's result has places of its own, which a range or trip that it feeds takes.
+TEST(ChartAndAlarmsAndReport, ARangeAndATripFedByAMathsBlockReadAsTheirPagesShowThem) {
+    WindowBench bench("BZ630");
+    bench.workspace.configuration().trailer().group_include.fill(true);
+    bench.workspace.configuration().trailer().report_summary_only = false;
+    bench.Value("a1 engineering decimal places") = 0;
+    bench.Value("maths 2 eng dp") = 2;
+    bench.Value("maths 6 eng dp") = 3;
+    bench.Value("trace 1 function") = 1;  // a trend
+    bench.Value("paA type") = 1;
+    Q_EMIT bench.workspace.records_changed();
+
+    const User chart = bench.Open("Form30");
+    chart.Pick("Combo6", 26);  // M2
+    chart.Enter("Text7", "0.75");
+    const User alarms = bench.Open("Form27");
+    alarms.Pick("Combo3", 30);  // M6
+    alarms.Enter("Text1", "0.5");
+    EXPECT_EQ(chart.Text("Text7"), "0.75");
+    EXPECT_EQ(alarms.Text("Text1"), "0.500");
+
+    const QStringList lines = Valued_lines(bench.workspace);
+    const auto reported = [&](const QString& label) {
+        const auto line = std::ranges::find_if(
+            lines, [&](const QString& line) { return line.trimmed().startsWith(label + " #t "); });
+        return line == lines.end() ? QString() : Value_of(*line);
+    };
+    EXPECT_EQ(reported("trend 1 range high"), "0.75");
+    EXPECT_EQ(reported("paA trip"), "0.500");
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, EveryNumberBox,
                          testing::ValuesIn(Every_model_and_the_recorders_hidden_fields()),
                          Shown_as_test_name);

@@ -151,13 +151,13 @@ TEST_F(ReportValuesOf, DecimalPlacesComeFromTheRecordsThatTheDpinfoNames) {
     EXPECT_EQ(Places_of(bz630, "B3 electrical range high", "elec630"), 3);
     store.process_alarm_source[9].value = 4;  // paJ
     EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 2);
-    // A source that is not a channel, "none" and the maths blocks included, is taken as channel 1.
     store.process_alarm_source[9].value = 26;  // maths block 2
-    EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 1);
+    EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 3);
+    // Any other source that is not a channel, "none" included, is taken as channel 1.
     store.process_alarm_source[9].value = 0;
     EXPECT_EQ(Places_of(bz630, "paJ trip", "trip630"), 1);
     store.trend_source[12].value = 26;
-    EXPECT_EQ(Places_of(bz630, "trend 12 range high", "dptrend"), 1);
+    EXPECT_EQ(Places_of(bz630, "trend 12 range high", "dptrend"), 3);
     store.trend_source[12].value = 4;
     EXPECT_EQ(Places_of(bz630, "trend 12 range high", "dptrend"), 2);
     EXPECT_EQ(Places_of(bz630, "A1 filter time", "dpmaths"), 1);  // block 1 for a name of none
@@ -178,6 +178,53 @@ TEST_F(ReportValuesOf, DecimalPlacesComeFromTheRecordsThatTheDpinfoNames) {
     tw.engineering_decimal_places[3].value = 3;
     tw.process_alarm_source[3].value = 7;  // channel 3
     EXPECT_EQ(Places_of(tw420, "paC trip", "triptw420"), 3);
+}
+
+// A range or trip shows with the places of the signal that its source names, as its page shows it.
+TEST_F(ReportValuesOf, AMathsSourceGivesARangeOrTripItsOwnBlocksPlaces) {
+    const struct {
+        const char* model;
+        const char* source;
+        int signal;
+        const char* row;
+        int raw;
+        const char* text;
+    } cases[] = {
+        {"BZ630", "trend 12 source", 26, "trend 12 range high", 75, "0.75"},
+        {"BZ630", "trend 1 source", 32, "trend 1 range low", -25, "-0.25"},
+        {"BZ630", "paJ source", 26, "paJ trip", 50, "0.50"},
+        {"BZ630", "paA source", 30, "paA hysteresis", 1234, "1.234"},
+        {"BZ630", "module f analog o/p source 2", 30, "module f analog o/p eng low 2", 1500,
+         "1.500"},
+        {"BX630", "paJ source", 30, "paJ trip", 50, "0.050"},
+        {"BX630", "paZ source", 25, "paZ trip", 50, "5.0"},
+        {"BX630", "module e analog o/p source 1", 26, "module e analog o/p eng high 1", 75, "0.75"},
+        // Neither a channel nor a maths block: channel 1's places.
+        {"BZ630", "trend 12 source", 0, "trend 12 range high", 75, "75."},
+        {"BZ630", "paJ source", 33, "paJ trip", 50, "50."},
+        {"BX630", "module g analog o/p source 2", 0, "module g analog o/p eng low 2", 75, "75."},
+        {"BZ630", "trend 12 source", 4, "trend 12 range high", 75, "7.5"},
+    };
+    for (const auto& c : cases) {
+        Bench bench(c.model);
+        RecorderStore& store = bench.workspace.recorder_store();
+        store.engineering_decimal_places[1].value = 0;
+        store.engineering_decimal_places[4].value = 1;
+        store.maths_eng_dp[1].value = 1;
+        store.maths_eng_dp[2].value = 2;
+        store.maths_eng_dp[6].value = 3;
+        store.maths_eng_dp[8].value = 2;
+        bench.Value(c.source) = c.signal;
+        bench.Value(c.row) = c.raw;
+        // Read with the records as they stand: a save would bring a source down to its list's end,
+        // and the BX630's lists and those of the outputs offer no maths block.
+        const Configuration& configuration = bench.workspace.configuration();
+        const ReportValues values(bench.workspace,
+                                  configuration.Image_from_file_bytes(configuration.File_bytes()));
+        EXPECT_THAT(values.Value_text(bench.Parameter_named(c.row).row()),
+                    Optional(QString(c.text)))
+            << c.model << " " << c.row << " from " << c.signal;
+    }
 }
 
 TEST_F(ReportValuesOf, EachKeywordTakesItsPlacesAndFormAsItsRuleSays) {
