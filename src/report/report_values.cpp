@@ -446,12 +446,13 @@ QString ReportValues::Plain_number(double value) {
     return text.replace('.', QLocale().decimalPoint());
 }
 
-// Every byte, trailing blanks included, as the character that the exports write back as it.
+// Every byte, trailing blanks included, as the character that the exports write back as it; but
+// the recorders' pages store the degree sign as 129, so it prints as one.
 QString ReportValues::Text_value(const TemplateRow& row) const {
     if (row.modaddr < 0 || row.modaddr > image_.size() - row.numbytes)
         throw Error("Subscript out of range");
     constexpr char instrument_degree = '\x81';
-    const bool shows_degrees = model().Is(ModelIndex::bx630, ModelIndex::bz630);
+    const bool shows_degrees = model().family == Family::recorder;
     QString text;
     text.reserve(row.numbytes);
     for (const char byte : image_.sliced(row.modaddr, row.numbytes))

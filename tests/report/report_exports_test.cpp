@@ -7,6 +7,8 @@
 #include "core/files.h"
 #include "report/code_page.h"
 #include "report/report_exports.h"
+#include "report/report_text.h"
+#include "store/recorder_store.h"
 #include "support/bench.h"
 
 namespace quillon {
@@ -15,6 +17,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 TEST(ChangeExtension, ReplacesTheLastFourCharactersOfALongerName) {
     for (const auto& [name, changed] :
@@ -53,6 +56,33 @@ TEST(Exports, WriteEveryByteOfAnInstrumentTextBackAsItself) {
                 HasSubstr(escaped.toStdString()))
                 << code;
         }
+    }
+}
+
+// Each recorder's pages store the degree sign as 129; the other bytes that the code page leaves
+// undefined stay themselves.
+TEST(Exports, WriteARecordersByte129AsTheDegreeSign) {
+    for (const char* model : {"TW420A", "TW420B", "BX630", "BZ630"}) {
+        SCOPED_TRACE(model);
+        Bench bench(model);
+        Trailer& trailer = bench.workspace.configuration().trailer();
+        trailer.group_include.fill(true);
+        trailer.report_summary_only = false;
+        bench.workspace.recorder_store().channel_tag[1].text =
+            "Oven \x81"
+            "C \x8d\x8f\x90\x9d";
+
+        const QString report = Build_report_text(bench.workspace);
+        const auto from_tag = [](const auto& text) {
+            return text.mid(text.indexOf("A1 channel tag"), 80).toStdString();
+        };
+        EXPECT_THAT(from_tag(report),
+                    StartsWith("A1 channel tag #t Oven \u00b0C \u008d\u008f\u0090\u009d "));
+        EXPECT_THAT(from_tag(Report_as_text_file(report)),
+                    StartsWith("A1 channel tag \t\t\t\t Oven \xb0"
+                               "C \x8d\x8f\x90\x9d "));
+        EXPECT_THAT(from_tag(Report_as_word_document(report, "Sans")),
+                    HasSubstr("{\\f0\\fs20 Oven \\'b0C \\'8d\\'8f\\'90\\'9d "));
     }
 }
 

@@ -303,7 +303,7 @@ TEST_F(ReportValuesOf, OptionsTextsAndFramesReadTheirBytesAsTheInstrumentHoldsTh
     EXPECT_FALSE(state.isEmpty());
     EXPECT_THAT(Text_of(bz630, "frame 11 sc1 2"), Optional(state));
 
-    // Every byte of a text, trailing blanks too; the BX630's and BZ630's 129 is the degree sign.
+    // Every byte of a text, trailing blanks too; a recorder's 129 is the degree sign.
     store.channel_tag[1].text =
         "Oven \x81"
         "C";
@@ -314,12 +314,13 @@ TEST_F(ReportValuesOf, OptionsTextsAndFramesReadTheirBytesAsTheInstrumentHoldsTh
     tw.frame_tp[1][2].Set(Tw420Frame::totaliser);
     tw.frame_analog_source[1][2].value = tw.frame_analog_source[1][2].limlo + 3;
     EXPECT_THAT(Text_of(tw420, "frame 2 analog source 1"), Optional(QString("Totalizer T4")));
+    // A TW420's page stores the degree sign as 129 too; the other undefined bytes are themselves.
     tw.channel_tag[1].text = QByteArray(
         "\x81\x00\x9d"
         "F",
         4);
     EXPECT_THAT(Text_of(tw420, "A1 channel tag"),
-                Optional(QString::fromUtf16(u"\u0081\u0000\u009dF", 4).leftJustified(20)));
+                Optional(QString::fromUtf16(u"\u00b0\u0000\u009dF", 4).leftJustified(20)));
 }
 
 TEST_F(ReportValuesOf, AValueOutsideTheImageIsNone) {
