@@ -42,7 +42,7 @@ void Export_text(MainWindow& window) {
 }
 
 // Preview and page set-up share one window. Opening either while it stands open brings it to
-// the front as it is, in the mode that it was opened in, and draws in it afresh.
+// the front, and the opener's entry point turns it wholly to its own mode.
 PreviewWindow& Report_window(MainWindow& window, PreviewWindow::Mode mode) {
     PreviewWindow* open = nullptr;
     for (auto* candidate : window.findChildren<PreviewWindow*>("Form14"))

@@ -137,8 +137,8 @@ PreviewWindow* Report_window(const WindowBench& bench) {
     return windows.isEmpty() ? nullptr : windows.front();
 }
 
-// An opening while the window stands open brings it to the front as it is, and draws afresh.
-TEST(PrintPreview, AReopeningKeepsTheWindowItsModeAndItsPageAndDrawsTheReportAfresh) {
+// An opening in the mode that the window stands in brings it to the front, and draws afresh.
+TEST(PrintPreview, AReopeningKeepsTheWindowAndItsPageAndDrawsTheReportAfresh) {
     WindowBench bench("Q630");
     Trailer& trailer = bench.workspace.configuration().trailer();
     trailer.report_title_flag = true;
@@ -158,27 +158,69 @@ TEST(PrintPreview, AReopeningKeepsTheWindowItsModeAndItsPageAndDrawsTheReportAfr
     EXPECT_EQ(preview->current_page(), 1);
     EXPECT_NE(preview->pages()[0].texts.front().text, first_word);
     EXPECT_TRUE(preview->isMaximized());
+}
 
-    // The page set-up's opener shows its panel and margins in the preview as it stands.
-    bench.Trigger("mnusetup");
-    ASSERT_EQ(Report_window(bench), preview);
-    EXPECT_EQ(preview->windowTitle(), "Print Preview");
-    EXPECT_TRUE(User(*preview).Find("Panel3D1").isVisible());
-    EXPECT_TRUE(User(*preview).Find("Frame3D2").isVisible());
-    User(*preview).Click("Command3D4");
+/// What the report window shows: its caption, which of its parts stand visible, and its sheets.
+struct Shown {
+    QString caption;
+    QStringList visible;
+    QList<QImage> sheets;
+};
+
+Shown Shown_in(PreviewWindow& window) {
     Settle();
-    EXPECT_FALSE(bench.window.findChild<QDialog*>("Form14"));
+    Shown shown{window.windowTitle(), {}, {}};
+    for (const char* part : {"Frame3D2", "Frame3D1", "Panel3D1", "Command3D4"})
+        if (User(window).Is_shown(part))
+            shown.visible << part;
+    for (QWidget* sheet : window.findChildren<QWidget*>(QRegularExpression("^Picture1")))
+        shown.sheets << sheet->grab().toImage();
+    return shown;
+}
 
-    // And the preview's opener shows the report on the page set-up's sheet.
-    bench.Trigger("mnusetup");
-    PreviewWindow* setup = Report_window(bench);
-    ASSERT_TRUE(setup);
+void Expect_shows(PreviewWindow& window, const Shown& expected) {
+    const Shown shown = Shown_in(window);
+    EXPECT_EQ(shown.caption, expected.caption);
+    EXPECT_EQ(shown.visible, expected.visible);
+    ASSERT_EQ(shown.sheets.size(), expected.sheets.size());
+    for (qsizetype sheet = 0; sheet < shown.sheets.size(); ++sheet)
+        EXPECT_EQ(shown.sheets[sheet], expected.sheets[sheet]) << "sheet " << sheet;
+}
+
+// Whichever mode the window stands in, an opening turns it to its own as wholly as a first one.
+TEST(ReportWindows, EachOpeningTurnsTheOpenWindowWhollyToTheModeAskedFor) {
+    WindowBench bench("Q630");
+    bench.workspace.configuration().trailer().report_font.size = 24;
+    const auto first_opening = [&](const char* command) {
+        bench.Trigger(command);
+        PreviewWindow* window = Report_window(bench);
+        const Shown shown = Shown_in(*window);
+        User(*window).Click("Command3D4");
+        Settle();
+        return shown;
+    };
+    const Shown setup = first_opening("mnusetup");
+    const Shown preview = first_opening("mnuprev");
+    EXPECT_EQ(setup.caption, "Page Setup");
+    EXPECT_EQ(setup.visible, QStringList({"Panel3D1", "Command3D4"}));
+    EXPECT_EQ(setup.sheets.size(), 1);
+    EXPECT_EQ(preview.caption, "Print Preview");
+    EXPECT_GT(preview.sheets.size(), 2);
+
     bench.Trigger("mnuprev");
-    ASSERT_EQ(Report_window(bench), setup);
-    EXPECT_EQ(setup->windowTitle(), "Page Setup");
-    EXPECT_FALSE(User(*setup).Find("Frame3D2").isVisible());
-    EXPECT_GT(setup->pages().size(), 2u);
-    EXPECT_TRUE(setup->findChild<QWidget*>("Picture1(2)"));
+    PreviewWindow* window = Report_window(bench);
+    ASSERT_TRUE(window);
+    User(*window).Click("Command3D6");
+    bench.Trigger("mnusetup");
+    ASSERT_EQ(Report_window(bench), window);
+    EXPECT_EQ(window->mode(), PreviewWindow::Mode::page_setup);
+    Expect_shows(*window, setup);
+
+    bench.Trigger("mnuprev");
+    ASSERT_EQ(Report_window(bench), window);
+    EXPECT_EQ(window->mode(), PreviewWindow::Mode::print_preview);
+    EXPECT_EQ(window->current_page(), 0);
+    Expect_shows(*window, preview);
 }
 
 // The large recorders' reports are long: a page is drawn when it is turned to.

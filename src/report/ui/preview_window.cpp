@@ -38,8 +38,10 @@ public:
         update();
     }
 
+    // On a bare sheet: the page set-up shows nothing else.
     void Show_margins(const PageGeometry& geometry) {
         geometry_ = geometry;
+        page_ = nullptr;
         shows_margins_ = true;
         update();
     }
@@ -128,15 +130,12 @@ MarginRange Margin_range(int length) {
 PreviewWindow::PreviewWindow(Workspace& workspace, Mode mode, Buttons buttons, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       workspace_(workspace),
-      mode_(mode),
       fonts_(workspace.configuration().trailer().report_font),
       geometry_(Default_geometry(workspace.configuration().trailer())),
       one_page_at_a_time_(workspace.model().Is(ModelIndex::bx630, ModelIndex::bz630)),
       shadow_(new QWidget(this)) {
     setObjectName("Form14");
     setAttribute(Qt::WA_DeleteOnClose);
-    const bool previews = mode == Mode::print_preview;
-    setWindowTitle(workspace.Translate_text(previews ? "Print Preview" : "Page Setup"));
     shadow_->setObjectName("Shape1");
     shadow_->setAutoFillBackground(true);
     shadow_->setPalette(QPalette(Qt::black, Qt::black));
@@ -159,15 +158,13 @@ PreviewWindow::PreviewWindow(Workspace& workspace, Mode mode, Buttons buttons, Q
     }
 
     // The buttons stand in a row at the top, from the right edge; the page set-up has OK alone.
-    QFrame* page_buttons = Frame_of("Frame3D2", previous_, next_);
-    QFrame* output_buttons = Frame_of("Frame3D1", word, print);
-    page_buttons->setVisible(previews);
-    output_buttons->setVisible(previews);
+    page_buttons_ = Frame_of("Frame3D2", previous_, next_);
+    output_buttons_ = Frame_of("Frame3D1", word, print);
     auto* top_row = new QHBoxLayout;
     top_row->addStretch();
-    top_row->addWidget(page_buttons);
+    top_row->addWidget(page_buttons_);
     top_row->addSpacing(pixels(edge_gap));
-    top_row->addWidget(output_buttons);
+    top_row->addWidget(output_buttons_);
     top_row->addSpacing(pixels(edge_gap));
     top_row->addWidget(ok);
     top_row->addSpacing(pixels(edge_gap));
@@ -178,9 +175,9 @@ PreviewWindow::PreviewWindow(Workspace& workspace, Mode mode, Buttons buttons, Q
     margin_panel_ = Margin_panel();
     margin_panel_->setMinimumSize(pixels(panel_size.width()), pixels(panel_size.height()));
     margin_panel_->resize(margin_panel_->sizeHint());
-    margin_panel_->hide();
 
     Show_page_pictures(1);
+    Enter(mode);
 
     connect(previous_, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(next_, &QPushButton::clicked, this, [this] { Step(1); });
@@ -233,7 +230,18 @@ QLineEdit* PreviewWindow::Add_margin(int row, const char* caption, const char* c
     return text;
 }
 
+// The captions, buttons and panel of a mode, whichever mode the window stood in before.
+void PreviewWindow::Enter(Mode mode) {
+    mode_ = mode;
+    const bool previews = mode == Mode::print_preview;
+    setWindowTitle(workspace_.Translate_text(previews ? "Print Preview" : "Page Setup"));
+    page_buttons_->setVisible(previews);
+    output_buttons_->setVisible(previews);
+    margin_panel_->setVisible(!previews);
+}
+
 void PreviewWindow::Show_report(const QString& text) {
+    Enter(Mode::print_preview);
     const Trailer& trailer = workspace_.configuration().trailer();
     text_ = text;
     fonts_ = ReportFonts(trailer.report_font);
@@ -242,7 +250,7 @@ void PreviewWindow::Show_report(const QString& text) {
         text_, geometry_, fonts_,
         one_page_at_a_time_ ? ReportMedium::screen_by_line_count : ReportMedium::screen);
     // Each opening starts the one-page preview at its first page; the cascade keeps the page
-    // that was chosen, while the report has it.
+    // that was chosen, while the report has it. The page set-up leaves it at the first.
     current_page_ =
         one_page_at_a_time_ ? 0 : std::min(current_page_, static_cast<int>(pages_.size()) - 1);
     Show_page_pictures(one_page_at_a_time_ ? 1 : pages_.size());
@@ -252,9 +260,12 @@ void PreviewWindow::Show_report(const QString& text) {
 }
 
 void PreviewWindow::Set_up_page() {
+    Enter(Mode::page_setup);
     Trailer& trailer = workspace_.configuration().trailer();
-    geometry_.margin_horizontal = trailer.margin_horizontal;
-    geometry_.margin_vertical = trailer.margin_vertical;
+    text_.clear();
+    pages_.clear();
+    current_page_ = 0;
+    Show_page_pictures(1);
     for (const auto& [bar, length, margin] :
          {std::tuple{horizontal_bar_, geometry_.width, &trailer.margin_vertical},
           std::tuple{vertical_bar_, geometry_.height, &trailer.margin_horizontal}}) {
@@ -268,7 +279,6 @@ void PreviewWindow::Set_up_page() {
         bar->setSingleStep(1);
         bar->setValue(*margin);
     }
-    margin_panel_->show();
     Place_margin_panel();
     Show_margins();
 }

@@ -31,8 +31,8 @@ MarginRange Margin_range(int length);
 /// report's pages: most models all of them at once, in a cascade whose page in front the buttons
 /// or a click choose; the large recorders one at a time, each as many lines long as a page has
 /// room for. The page set-up sets the margins with two bars and draws them on the sheet; moving
-/// them marks no change. The window keeps the mode that it was opened in: a reopening may show a
-/// report on the page set-up's sheet, or the margins on the preview's first page.
+/// them marks no change. Each of the two takes the window wholly into its own mode, whichever it
+/// stood in: its caption, its buttons or panel, and what its sheets show.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 
@@ -49,10 +49,11 @@ public:
 
     PreviewWindow(Workspace& workspace, Mode mode, Buttons buttons, QWidget* parent);
 
-    /// Lays a report out on the sheet and shows it, in place of what the sheet showed. The Print
-    /// and word-processor buttons take this text.
+    /// Turns to the print preview, and lays a report out on the sheet and shows it, in place of
+    /// what the sheet showed. The Print and word-processor buttons take this text.
     void Show_report(const QString& text);
-    /// Shows the margin panel, with the configuration's margins on its bars and on the first page.
+    /// Turns to the page set-up: the margin panel, with the configuration's margins on its bars
+    /// and on one bare sheet.
     void Set_up_page();
 
     Mode mode() const { return mode_; }
@@ -69,6 +70,7 @@ private:
     QWidget* Margin_panel();
     QLineEdit* Add_margin(int row, const char* caption, const char* caption_name,
                           const char* text_name, const char* bar_name);
+    void Enter(Mode mode);
     void Show_margins();
     void Show_page_pictures(std::size_t count);
     void Place_pictures();
@@ -78,7 +80,7 @@ private:
     void Update_page_buttons();
 
     Workspace& workspace_;
-    const Mode mode_;
+    Mode mode_ = Mode::print_preview;
     QString text_;
     ReportFonts fonts_;
     PageGeometry geometry_;
@@ -89,6 +91,8 @@ private:
     QWidget* shadow_;
     QPushButton* previous_;
     QPushButton* next_;
+    QFrame* page_buttons_;
+    QFrame* output_buttons_;
     QWidget* margin_panel_;
     QScrollBar* horizontal_bar_ = nullptr;
     QScrollBar* vertical_bar_ = nullptr;
