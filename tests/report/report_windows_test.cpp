@@ -314,6 +314,23 @@ TEST(PageSetup, ShowsTheSheetInTheMiddleItsMarginsAtTheBottomLeftAndOkAtTheTopRi
     EXPECT_NEAR(setup->width() - ok.right() - 1, 200 * pixels_per_twip, 12);
 }
 
+TEST(PageSetup, EnterInAPercentageBoxLeavesTheWindowOpenForOkAlone) {
+    WindowBench bench("Q420");
+    bench.Trigger("mnusetup");
+    Settle();
+    const User setup(*Report_window(bench));
+    for (const char* box : {"Text1", "Text2"}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            setup.Press(box, key);
+            Settle();
+            ASSERT_TRUE(setup.window().isVisible()) << box << ' ' << key;
+        }
+    }
+    setup.Click("Command3D4");
+    Settle();
+    EXPECT_FALSE(bench.window.findChild<PreviewWindow*>("Form14"));
+}
+
 TEST(PageSetup, BarsSpanASixteenthToAQuarterOfTheSheet) {
     for (const auto& [length, low, high, step] : std::vector<std::tuple<int, int, int, int>>{
              {11906, 744, 2976, 148}, {16838, 1052, 4210, 210}, {12240, 765, 3060, 153}}) {

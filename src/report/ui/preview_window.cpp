@@ -146,8 +146,8 @@ PreviewWindow::PreviewWindow(Workspace& workspace, Mode mode, Buttons buttons, Q
     word->setIcon(buttons.word_picture);
     QPushButton* print = Button("Command3D1", {}, this);
     print->setIcon(buttons.print_picture);
+    // No button is the default, so that Enter in a box leaves the window open: OK alone closes it.
     QPushButton* ok = Button("Command3D4", workspace.Translate_text("OK"), this);
-    ok->setDefault(true);
 
     const double pixels_per_twip = screen()->logicalDotsPerInchY() / twips_per_inch;
     const auto pixels = [&](int twips) { return static_cast<int>(twips * pixels_per_twip); };
