@@ -401,6 +401,45 @@ TEST(ReportContents, ShowsTheGroupsThatTheOptionBoardAllows) {
     }
 }
 
+// One box under the other with no gap, each making the frame and the dialog one box taller.
+TEST(ReportContents, StandsTheGroupsInOneColumnThatGrowsTheDialogByABoxEach) {
+    struct Heights {
+        qsizetype groups;
+        int box, frame, dialog;
+    };
+    const auto heights_of = [](const char* designation) {
+        SCOPED_TRACE(designation);
+        WindowBench bench(designation);
+        bench.Trigger("mnucon");
+        Settle();
+        auto* dialog = bench.window.findChild<QDialog*>("Form13");
+        const User contents(*dialog);
+        const qsizetype groups =
+            dialog->findChildren<QCheckBox*>(QRegularExpression("^Check3D1")).size();
+        const QRect first = contents.Find("Check3D1(0)").geometry();
+        QRect above = first;
+        for (qsizetype group = 1; group < groups; ++group) {
+            const QRect box = contents.Find(QString("Check3D1(%1)").arg(group)).geometry();
+            EXPECT_EQ(box.left(), first.left()) << group;
+            EXPECT_EQ(box.top(), above.bottom() + 1) << group;
+            EXPECT_EQ(box.height(), first.height()) << group;
+            above = box;
+        }
+        // Every page fits a 1366 x 768 screen, its window's title bar too.
+        EXPECT_LT(dialog->height(), 768 - 40);
+        const Heights heights{groups, first.height(), contents.Find("Frame3D2").height(),
+                              dialog->height()};
+        dialog->close();
+        return heights;
+    };
+    const Heights few = heights_of("Q470");
+    const Heights many = heights_of("Q730");
+    ASSERT_GT(many.groups, 12);
+    const int growth = static_cast<int>(many.groups - few.groups) * many.box;
+    EXPECT_EQ(many.frame - few.frame, growth);
+    EXPECT_EQ(many.dialog - few.dialog, growth);
+}
+
 TEST(ReportContents, OkAndPreviewStoreTheChoicesAndCancelStoresNothing) {
     WindowBench bench("Q630");
     Trailer& trailer = bench.workspace.configuration().trailer();

@@ -1,7 +1,6 @@
 #include "report/ui/contents_dialog.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,8 +12,6 @@
 
 namespace quillon {
 namespace {
-
-constexpr int groups_in_a_column = 12;
 
 template <typename Button>
 Button* Named(Button* button, const QString& name) {
@@ -53,16 +50,18 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
     include_row->addWidget(title_);
     include_row->addWidget(comments_);
 
+    // The groups stand one under the other with no gap, so that each makes the frame and the
+    // dialog one box taller.
     auto* groups = new QGroupBox;
     groups->setObjectName("Frame3D2");
-    auto* group_grid = new QGridLayout(groups);
+    auto* group_column = new QVBoxLayout(groups);
+    group_column->setSpacing(0);
     const QStringList& names = workspace.configuration().database().group_names;
     for (qsizetype group = 0; group < Reported_group_count(workspace.configuration()); ++group) {
         auto* box = Named(new QCheckBox(Without_mnemonic(workspace.Translate_text(names[group]))),
                           QString("Check3D1(%1)").arg(group));
         box->setChecked(trailer.group_include.value(group));
-        group_grid->addWidget(box, static_cast<int>(group % groups_in_a_column),
-                              static_cast<int>(group / groups_in_a_column));
+        group_column->addWidget(box);
         groups_ << box;
     }
 
