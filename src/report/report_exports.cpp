@@ -135,10 +135,11 @@ private:
 
 }  // namespace
 
-// A configuration's name ends in a point and three letters, so those are what give way.
 QString Change_extension(const QString& name, const QString& extension) {
-    constexpr qsizetype extension_length = 4;
-    return name.size() > extension_length ? name.chopped(extension_length) + '.' + extension : name;
+    if (name.isEmpty())
+        return name;
+    const qsizetype point = name.lastIndexOf('.');
+    return (point > 0 ? name.left(point) : name) + '.' + extension;
 }
 
 QByteArray Report_as_text_file(const QString& text) {

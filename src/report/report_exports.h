@@ -5,7 +5,8 @@
 
 namespace quillon {
 
-/// `name` with `extension` in place of its last four characters; a name of four or fewer as it is.
+/// `name` with `extension` in place of its own, or after it when it has none ("newconf" gives
+/// "newconf.txt"). A point that begins the name starts no extension; an empty name stays empty.
 QString Change_extension(const QString& name, const QString& extension);
 
 /// The report as plain Windows-1252 text: a line end is CR LF and the value column four tabs;

@@ -19,14 +19,15 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-TEST(ChangeExtension, ReplacesTheLastFourCharactersOfALongerName) {
+TEST(ChangeExtension, ReplacesOnlyARealExtensionAndGivesANameWithoutOneItsNewOne) {
     for (const auto& [name, changed] :
          std::vector<std::pair<QString, QString>>{{"plant.420", "plant.txt"},
                                                   {"boiler.house.bz6", "boiler.house.txt"},
-                                                  {"newconf", "new.txt"},
-                                                  {"plant", "p.txt"},
-                                                  {"abcd", "abcd"},
-                                                  {"abc", "abc"},
+                                                  {"plant.", "plant.txt"},
+                                                  {"newconf", "newconf.txt"},
+                                                  {"plant", "plant.txt"},
+                                                  {"abc", "abc.txt"},
+                                                  {".profile", ".profile.txt"},
                                                   {"", ""}}) {
         EXPECT_EQ(Change_extension(name, "txt"), changed) << name.toStdString();
     }
