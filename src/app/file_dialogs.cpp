@@ -40,4 +40,9 @@ QString Ask_file_to_write(MainWindow& window, const char* title, const FileType&
     return Answer_of(dialog);
 }
 
+QString File_dialog_name(const Workspace& workspace) {
+    const QString& path = workspace.file_path();
+    return path.isEmpty() ? QString("newconf") : QFileInfo(path).fileName();
+}
+
 }  // namespace quillon

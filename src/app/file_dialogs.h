@@ -5,6 +5,7 @@
 namespace quillon {
 
 class MainWindow;
+class Workspace;
 
 struct FileType {
     QString description;
@@ -16,5 +17,9 @@ struct FileType {
 QString Ask_file_to_read(MainWindow& window, const char* title, const FileType& type);
 QString Ask_file_to_write(MainWindow& window, const char* title, const FileType& type,
                           const QString& suggestion);
+
+/// The name of the file that Save writes, which the file dialogs last chose; "newconf" while the
+/// configuration has no file of its own, as after New or an upload.
+QString File_dialog_name(const Workspace& workspace);
 
 }  // namespace quillon

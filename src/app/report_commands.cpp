@@ -17,17 +17,13 @@
 namespace quillon {
 namespace {
 
-QString Suggested_name(const Workspace& workspace, const char* extension) {
-    const QString& title = workspace.file_title();
-    return Change_extension(title.isEmpty() ? QString("newconf") : title, extension);
-}
-
-// Only the chosen file is written: the configuration keeps the name that Save uses.
-void Export_to_word(MainWindow& window, const QString& text) {
+// Only the chosen file is written: the configuration keeps the name that Save uses. The menu's
+// export proposes the name of the file last opened or saved, the preview's the file dialog's.
+void Export_to_word(MainWindow& window, const QString& text, const QString& proposed_name) {
     Workspace& workspace = window.workspace();
     const QString path = Ask_file_to_write(window, "Word document title",
                                            {workspace.Translate_text("Word files"), "doc"},
-                                           Suggested_name(workspace, "doc"));
+                                           Change_extension(proposed_name, "doc"));
     if (!path.isEmpty())
         Export_report_to_word(text, workspace.configuration().trailer().report_font.name, path);
 }
@@ -36,7 +32,7 @@ void Export_text(MainWindow& window) {
     Workspace& workspace = window.workspace();
     const QString path =
         Ask_file_to_write(window, "Text file name", {workspace.Translate_text("Text files"), "txt"},
-                          Suggested_name(workspace, "txt"));
+                          Change_extension(File_dialog_name(workspace), "txt"));
     if (!path.isEmpty())
         Export_report_text_file(Build_report_text(workspace), path);
 }
@@ -50,7 +46,10 @@ PreviewWindow& Report_window(MainWindow& window, PreviewWindow::Mode mode) {
             open = candidate;
     if (!open) {
         PreviewWindow::Buttons buttons{
-            .export_to_word = [&window](const QString& text) { Export_to_word(window, text); },
+            .export_to_word =
+                [&window](const QString& text) {
+                    Export_to_word(window, text, File_dialog_name(window.workspace()));
+                },
             .print_picture = Make_icon(Icon::print),
             .word_picture = Make_icon(Icon::document),
         };
@@ -120,8 +119,10 @@ void Add_report_commands(MainWindow& window) {
                        [&] { window.workspace().Open_page("Form11"); });
     menu.addSeparator();
     window.Add_command(menu, {"mnuextex", "&Export text"}, [&] { Export_text(window); });
-    window.Add_command(menu, {"mnuword", "Export to &word"},
-                       [&] { Export_to_word(window, Build_report_text(window.workspace())); });
+    window.Add_command(menu, {"mnuword", "Export to &word"}, [&] {
+        Workspace& workspace = window.workspace();
+        Export_to_word(window, Build_report_text(workspace), workspace.file_title());
+    });
 }
 
 }  // namespace quillon

@@ -540,6 +540,34 @@ TEST(ReportExports, WriteOnlyTheChosenFileAndLeaveSaveItsOwn) {
     EXPECT_TRUE(Read_file(text).startsWith("  "));
 }
 
+// The text export and the preview's button propose the file dialog's name, which an upload makes
+// "newconf"; the menu's word-processor export the name of the file last opened.
+TEST(ReportExports, ProposeTheFileDialogsNameWhichAnUploadMakesNewconf) {
+    WindowBench bench("Q420");
+    const QString plant = bench.folders.Work_file("plant.420");
+    bench.workspace.Save_as(plant);
+    bench.workspace.New_configuration();
+    bench.responder.Will_choose_file(plant);
+    bench.Trigger("mnuopen");
+    ASSERT_EQ(bench.workspace.file_path(), plant);
+    bench.responder.Take_proposed_files();
+    const auto proposed = [&] {
+        bench.Trigger("mnuextex");
+        bench.Trigger("mnuword");
+        bench.Trigger("mnuprev");
+        const User preview(*Report_window(bench));
+        preview.Click("Command3D2");
+        preview.Click("Command3D4");
+        Settle();
+        return bench.responder.Take_proposed_files();
+    };
+    EXPECT_THAT(proposed(), ElementsAre("plant.txt", "plant.doc", "plant.doc"));
+
+    bench.Trigger("mnuupld");
+    ASSERT_EQ(bench.workspace.file_path(), QString());
+    EXPECT_THAT(proposed(), ElementsAre("newconf.txt", "plant.doc", "newconf.doc"));
+}
+
 TEST(ReportFontCommand, StoresTheChosenFontAndCancelKeepsIt) {
     WindowBench bench("Q420");
     const ReportFont& font = bench.workspace.configuration().trailer().report_font;

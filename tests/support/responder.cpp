@@ -45,10 +45,12 @@ void Responder::Respond(QDialog& dialog) {
             answers_.empty() ? box->defaultButton() : box->button(Take_first(answers_));
         (button ? button : box->buttons().first())->click();
     } else if (auto* chooser = qobject_cast<QFileDialog*>(&dialog)) {
+        auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+        proposed_files_ << name->text();
         if (files_.empty())
             return dialog.reject();
         chooser->setOption(QFileDialog::DontConfirmOverwrite);
-        chooser->findChild<QLineEdit*>("fileNameEdit")->setText(Take_first(files_));
+        name->setText(Take_first(files_));
         dialog.accept();
     } else if (const auto work = dialogs_.find(dialog.objectName()); work != dialogs_.end()) {
         work->second(dialog);

@@ -26,6 +26,8 @@ public:
 
     /// The texts of the message boxes since the last call.
     QStringList Take_messages() { return std::exchange(messages_, {}); }
+    /// The names that the file dialogs proposed since the last call.
+    QStringList Take_proposed_files() { return std::exchange(proposed_files_, {}); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +39,7 @@ private:
     std::deque<QString> files_;
     std::map<QString, std::function<void(QDialog&)>> dialogs_;
     QStringList messages_;
+    QStringList proposed_files_;
 };
 
 }  // namespace quillon
