@@ -6,8 +6,11 @@ namespace quillon {
 
 RecorderLineariserPage::RecorderLineariserPage(Workspace& workspace)
     : RecorderAdvancedPage(workspace, "Form40", "Custom Lineariser") {
-    Name_ok_button("Command3D2", Verbatim("Ok"));
-    const auto editor = [this](int n) {
+    // Of the OKs of the first frame ("Command3D2") and the second ("Command3D1"), only the last
+    // frame's stands: the BZ630 hides the first frame's.
+    const int linearisers = Is_tw420() ? 1 : 2;
+    Name_ok_button(linearisers == 1 ? "Command3D2" : "Command3D1", Verbatim("Ok"));
+    const auto editor = [this, linearisers](int n) {
         const int first_box = 20 * (n - 1) + 1;
         Group frame = Lineariser_editor({
             .title = Verbatim(QString("Custom Lineariser %1").arg(n)),
@@ -18,12 +21,12 @@ RecorderLineariserPage::RecorderLineariserPage(Workspace& workspace)
             .y = {store_.cl_bpy[n], "Y %1", first_box + 10},
             .repeats_colours = n == 2,
         });
-        // Each lineariser's frame has an OK of its own.
-        frame.Add(n == 1 ? Ok_button() : Ok_button("Command3D1"));
+        if (n == linearisers)
+            frame.Add(Ok_button());
         return frame;
     };
 
-    Lay_out(Columns{For_each(1, Is_tw420() ? 1 : 2, editor)});
+    Lay_out(Columns{For_each(1, linearisers, editor)});
 }
 
 }  // namespace quillon

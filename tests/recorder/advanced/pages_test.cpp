@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -38,24 +40,23 @@ TEST(RecorderLevels, SwitchingKeepsEveryEditAndIsNoChangeItself) {
     }
 }
 
-TEST(RecorderLineariser, EachLinearisersFrameHasAnOkThatPutsThePageAway) {
-    for (const auto& [designation, oks] :
-         {std::pair{"BZ630", QStringList{"Command3D2", "Command3D1"}},
-          {"TW420A", {"Command3D2"}}}) {
+TEST(RecorderLineariser, OnlyTheLastFramesOkShowsAndPutsThePageAway) {
+    for (const auto& [designation, ok, frame] :
+         {std::tuple{"BZ630", "Command3D1", "Custom Lineariser 2"},
+          {"TW420A", "Command3D2", "Custom Lineariser 1"}}) {
         WindowBench bench(designation);
-        QStringList frames;
-        for (const QString& ok : oks) {
-            const User page = bench.Open("Form40");
-            if (const QGroupBox* frame = Frame_around(page.Find(ok)))
-                frames << frame->title();
-            page.Click(ok);
-            EXPECT_TRUE(bench.window.page_area().Window_named("Form40")->isMinimized())
-                << ok.toStdString();
+        const User page = bench.Open("Form40");
+        QStringList shown;
+        for (const QPushButton* button : page.window().findChildren<QPushButton*>()) {
+            if (button->isVisible())
+                shown << button->objectName();
         }
-        EXPECT_EQ(frames.size(), oks.size());
-        EXPECT_EQ(frames.front(), "Custom Lineariser 1");
-        EXPECT_EQ(frames.back(), QString("Custom Lineariser %1").arg(oks.size()));
-        EXPECT_THAT(bench.Open("Form40").window().findChildren<QPushButton*>(), SizeIs(oks.size()));
+        EXPECT_THAT(shown, ElementsAre(ok)) << designation;
+        const QGroupBox* around = Frame_around(page.Find(ok));
+        EXPECT_EQ(around ? around->title() : QString(), frame) << designation;
+
+        page.Click(ok);
+        EXPECT_TRUE(bench.window.page_area().Window_named("Form40")->isMinimized()) << designation;
     }
 }
 
