@@ -28,6 +28,8 @@ ControllerHardwarePage::ControllerHardwarePage(Workspace& workspace)
                   .Selects()
                   .Enabled_when(workspace.full_access()),
               List("Combo1", s.option_board_type)},
+        // Users know this page with an empty frame between its choices and OK.
+        Group{""}.Kept_when_empty(),
         Group{"", Ok_button()},
     });
 }

@@ -1,9 +1,15 @@
+#include <algorithm>
+
+#include <QGroupBox>
 #include <QLabel>
 
 #include "support/window_bench.h"
 
 namespace quillon {
 namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr int cascade = 11;
 constexpr int heat_relay_cool_digital = 7;
@@ -75,6 +81,23 @@ TEST(ControllerHardwarePage, ItsChoicesLastUntilOk) {
 
     page.Click("Command3D1");
     EXPECT_EQ(bench.Open("Form57").Text("Label1"), "Q865/04**");
+}
+
+TEST(ControllerHardwarePage, AnEmptyFrameStandsBetweenTheChoicesAndOk) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form57");
+    QList<const QGroupBox*> frames;
+    for (const QGroupBox* frame : page.window().findChildren<QGroupBox*>()) {
+        if (frame->isVisible())
+            frames << frame;
+    }
+    std::ranges::sort(frames, {}, [&](const QGroupBox* frame) {
+        return frame->mapTo(&page.window(), QPoint()).y();
+    });
+    ASSERT_THAT(frames, SizeIs(4));
+    EXPECT_EQ(frames[1], Frame_around(page.Find("Combo1")));
+    EXPECT_THAT(frames[2]->findChildren<QWidget*>(), IsEmpty());
+    EXPECT_EQ(frames[3], Frame_around(page.Find("Command3D1")));
 }
 
 TEST(ControllerInputsPage, TypedDecimalsMoveThePointOfBothEndsExceptForASlideWire) {
