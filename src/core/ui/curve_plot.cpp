@@ -7,14 +7,13 @@ namespace {
 
 constexpr int margin = 8;
 constexpr int grid_divisions = 4;
-constexpr double span_of_empty_range = 1000;
-
-double Fraction_along(Limits range, int value) {
-    const double span = double(range.high) - range.low;
-    return (double(value) - range.low) / (span == 0 ? span_of_empty_range : span);
-}
 
 }  // namespace
+
+double Fraction_along(const Curve::Axis& axis, int value) {
+    const double span = double(axis.range.high) - axis.range.low;
+    return (double(value) - axis.range.low) / (span == 0 ? axis.span_when_empty : span);
+}
 
 CurveView::CurveView() {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -47,8 +46,8 @@ void CurveView::paintEvent(QPaintEvent* /*event*/) {
     Draw_axes(painter, area);
 
     const auto position = [&](QPoint point) {
-        return QPointF(area.left() + area.width() * Fraction_along(curve_.x.range, point.x()),
-                       area.bottom() - area.height() * Fraction_along(curve_.y.range, point.y()));
+        return QPointF(area.left() + area.width() * Fraction_along(curve_.x, point.x()),
+                       area.bottom() - area.height() * Fraction_along(curve_.y, point.y()));
     };
     for (qsizetype end = 1; end < curve_.points.size(); ++end) {
         const QColor colour = curve_.colours.value(end - 1, curve_.colours.last());

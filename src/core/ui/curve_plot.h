@@ -15,6 +15,8 @@ struct Curve {
         QString low_label;
         QString high_label;
         QString title;
+        /// The span that the axis stands for while its range is empty.
+        int span_when_empty = 1000;
     };
 
     Axis x;
@@ -30,6 +32,7 @@ public:
 
     void Show_curve(Curve curve);
 
+    const Curve& curve() const { return curve_; }
     /// The points that are joined up.
     const QList<QPoint>& points() const { return curve_.points; }
 
@@ -45,6 +48,9 @@ private:
 
     Curve curve_;
 };
+
+/// Where a raw value lies along an axis: 0 at its low end, 1 at its high end.
+double Fraction_along(const Curve::Axis& axis, int value);
 
 Custom<CurveView> Curve_plot(QString name, Dynamic<Curve> curve);
 
