@@ -11,12 +11,16 @@ namespace quillon {
 namespace {
 
 constexpr int electrical_places = 2;
+// An empty range is drawn as though it spanned 16.00 across, as 4 to 20 mA do, or 1000 raw
+// units up.
+constexpr int electrical_span_when_empty = 1600;
+constexpr int engineering_span_when_empty = 1000;
 
-Curve::Axis Axis(Limits range, int places, const char* title) {
+Curve::Axis Axis(Limits range, int places, const char* title, int span_when_empty) {
     const auto label = [places](int raw) {
         return places == 0 ? QString::number(raw) : Format_fixed(raw, places);
     };
-    return {range, label(range.low), label(range.high), title};
+    return {range, label(range.low), label(range.high), title, span_when_empty};
 }
 
 }  // namespace
@@ -44,8 +48,10 @@ SmallLineariserPage::SmallLineariserPage(Workspace& workspace)
     };
     const auto curve = [&] {
         return Curve{
-            .x = Axis(s.Electrical_range(), electrical_places, "Electrical Range"),
-            .y = Axis(s.Engineering_range(), s.number_of_decimal_places.value, "Eng Range"),
+            .x = Axis(s.Electrical_range(), electrical_places, "Electrical Range",
+                      electrical_span_when_empty),
+            .y = Axis(s.Engineering_range(), s.number_of_decimal_places.value, "Eng Range",
+                      engineering_span_when_empty),
             .points = Breakpoint_points(s.breakpoint_x, s.breakpoint_y),
         };
     };

@@ -143,6 +143,19 @@ TEST(SmallLineariserPage, OpensFromTheInputPageAndDrawsWhatIsTyped) {
                 ElementsAre(QPoint(400, 0), QPoint(480, 50)));
 }
 
+TEST(SmallLineariserPage, AnEmptyRangeKeepsItsAxisAtAFixedScale) {
+    WindowBench bench("Y480");
+    for (const char* end : {"electrical range low", "electrical range high"})
+        bench.Value(end) = 400;
+    for (const char* end : {"engineering range low", "engineering range high"})
+        bench.Value(end) = -50;
+    const User page = bench.Open("Form47");
+    const Curve& curve = dynamic_cast<CurveView&>(page.Find("Picture1")).curve();
+    // 16.00 electrical units across, 1000 raw engineering units up.
+    EXPECT_DOUBLE_EQ(Fraction_along(curve.x, 400 + 800), 0.5);
+    EXPECT_DOUBLE_EQ(Fraction_along(curve.y, -50 + 500), 0.5);
+}
+
 TEST(ControllerSetupPage, LastIsKeptUntilItsTickIsCleared) {
     WindowBench bench("Q420");
     const User page = bench.Open("Form9");
