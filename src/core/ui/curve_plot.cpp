@@ -86,8 +86,15 @@ void CurveView::Draw_axes(QPainter& painter, const QRectF& area) const {
     painter.restore();
 }
 
-Custom<CurveView> Curve_plot(QString name, Dynamic<Curve> curve) {
-    return {std::move(name), [curve](CurveView& view) { view.Show_curve(curve()); }};
+Custom<CurveView> Curve_plot(QString name, Dynamic<Curve> curve, QColor background) {
+    return {std::move(name), [curve](CurveView& view) { view.Show_curve(curve()); },
+            [background](CurveView& view) {
+                if (!background.isValid())
+                    return;
+                QPalette palette = view.palette();
+                palette.setColor(QPalette::Base, background);
+                view.setPalette(palette);
+            }};
 }
 
 }  // namespace quillon

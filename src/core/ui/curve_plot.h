@@ -52,6 +52,7 @@ private:
 /// Where a raw value lies along an axis: 0 at its low end, 1 at its high end.
 double Fraction_along(const Curve::Axis& axis, int value);
 
-Custom<CurveView> Curve_plot(QString name, Dynamic<Curve> curve);
+/// On the palette's base unless given a `background`.
+Custom<CurveView> Curve_plot(QString name, Dynamic<Curve> curve, QColor background = {});
 
 }  // namespace quillon

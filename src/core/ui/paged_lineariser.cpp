@@ -51,7 +51,8 @@ Group Lineariser_editor(const PagedLineariser& lineariser) {
     const auto first_shown = [first] { return *first; };
 
     return Group{
-        lineariser.title, Curve_plot(lineariser.plot_name, curve), lineariser.leading_rows,
+        lineariser.title, Curve_plot(lineariser.plot_name, curve, lineariser.plot_background),
+        lineariser.leading_rows,
         Selector(lineariser.selector_name, lineariser.selector_label,
                  {first_shown, [first](int breakpoint) { *first = breakpoint; }},
                  Runs_of_breakpoints(static_cast<int>(lineariser.x.records.size()))),

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include <QColor>
+
 #include "core/params.h"
 #include "core/ui/layout.h"
 
@@ -20,7 +22,8 @@ struct PagedLineariser {
 
     Caption title;
     QString plot_name;
-    Elements leading_rows = {};  ///< Above the list that chooses the breakpoints.
+    QColor plot_background = {};  ///< The palette's base when not given.
+    Elements leading_rows = {};   ///< Above the list that chooses the breakpoints.
     QString selector_name;
     Caption selector_label;
     Column x;
