@@ -18,6 +18,7 @@ ControllerLineariserPage::ControllerLineariserPage(Workspace& workspace)
         return Lineariser_editor({
             .title = QString("Lineariser %1").arg(n),
             .plot_name = QString("Picture%1").arg(n),
+            .plot_background = QColor(192, 192, 192),
             .leading_rows = {List(QString("Combo%1").arg(n + 2), lineariser.source)},
             .selector_name = QString("Combo%1").arg(n),
             .selector_label = "Select breakpoints",

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 
 #include "core/ui/curve_plot.h"
@@ -94,6 +95,15 @@ TEST(ControllerLineariserPage, EachPlotDrawsItsOwnCurveUpToWhereXTurnsBack) {
     page.Pick("Combo1", 6);
     page.Enter("Text3", "1");
     EXPECT_THAT(points("Picture1"), SizeIs(6));
+}
+
+TEST(ControllerLineariserPage, BothPlotsStandOnLightGrey) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form58");
+    for (const char* plot : {"Picture1", "Picture2"}) {
+        const QImage drawn = page.Find(plot).grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(4, 4).name(), QColor(192, 192, 192).name()) << plot;
+    }
 }
 
 }  // namespace
