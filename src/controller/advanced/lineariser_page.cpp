@@ -1,5 +1,6 @@
 #include "controller/advanced/lineariser_page.h"
 
+#include "core/ui/curve_plot.h"
 #include "core/ui/kit.h"
 #include "core/ui/paged_lineariser.h"
 #include "store/controller_store.h"
@@ -18,7 +19,7 @@ ControllerLineariserPage::ControllerLineariserPage(Workspace& workspace)
         return Lineariser_editor({
             .title = QString("Lineariser %1").arg(n),
             .plot_name = QString("Picture%1").arg(n),
-            .plot_background = QColor(192, 192, 192),
+            .plot_background = graph_grey,
             .leading_rows = {List(QString("Combo%1").arg(n + 2), lineariser.source)},
             .selector_name = QString("Combo%1").arg(n),
             .selector_label = "Select breakpoints",

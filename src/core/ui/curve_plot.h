@@ -53,6 +53,9 @@ private:
 double Fraction_along(const Curve::Axis& axis, int value);
 
 /// On the palette's base unless given a `background`.
+/// The light grey that the instruments' graphs stand on.
+inline const QColor graph_grey(192, 192, 192);
+
 Custom<CurveView> Curve_plot(QString name, Dynamic<Curve> curve, QColor background = {});
 
 }  // namespace quillon

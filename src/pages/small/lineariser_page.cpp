@@ -59,7 +59,7 @@ SmallLineariserPage::SmallLineariserPage(Workspace& workspace)
     // The first few breakpoints stand under the graph, the rest beside it, above OK.
     Group beside = breakpoints(5, 20);
     beside.Add(Ok_button());
-    Lay_out(Columns{Rows{Curve_plot("Picture1", curve), breakpoints(1, 4)}, beside});
+    Lay_out(Columns{Rows{Curve_plot("Picture1", curve, graph_grey), breakpoints(1, 4)}, beside});
 }
 
 }  // namespace quillon

@@ -97,12 +97,19 @@ TEST(ControllerLineariserPage, EachPlotDrawsItsOwnCurveUpToWhereXTurnsBack) {
     EXPECT_THAT(points("Picture1"), SizeIs(6));
 }
 
-TEST(ControllerLineariserPage, BothPlotsStandOnLightGrey) {
-    WindowBench bench("Q860");
-    const User page = bench.Open("Form58");
-    for (const char* plot : {"Picture1", "Picture2"}) {
-        const QImage drawn = page.Find(plot).grab().toImage();
-        EXPECT_EQ(drawn.pixelColor(4, 4).name(), QColor(192, 192, 192).name()) << plot;
+// The controllers' and the small instruments' graphs alike.
+TEST(LineariserPlots, StandOnLightGrey) {
+    const struct {
+        const char* model;
+        const char* page;
+        const char* plot;
+    } plots[] = {{"Q860", "Form58", "Picture1"},
+                 {"Q730", "Form58", "Picture2"},
+                 {"Q480", "Form47", "Picture1"}};
+    for (const auto& [model, page_name, plot] : plots) {
+        WindowBench bench(model);
+        const QImage drawn = bench.Open(page_name).Find(plot).grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(4, 4).name(), QColor(192, 192, 192).name()) << model << plot;
     }
 }
 
