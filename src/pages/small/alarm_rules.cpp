@@ -11,9 +11,6 @@ constexpr int no_alarm = 0;
 constexpr int loop_break = 5;
 constexpr int custom_hysteresis = 7;
 constexpr int indicator_alarms = 3;
-// A one-input recorder drops the types beyond this from its alarms. This one, the first of the
-// second input, it merely leaves unlisted.
-constexpr int last_kept_alarm_type = last_process_alarm + 1;
 
 constexpr Limits loop_break_seconds{0, 9999};
 constexpr Limits rate_trip{0, 999};
@@ -63,10 +60,8 @@ bool Offers_alarm_type(const SmallStore& store, const Model& model, int type) {
 }
 
 void Reset_alarms_of_missing_input(SmallStore& store, const Model& model) {
-    if (!model.Is(to420) || Has_second_pen(store))
-        return;
     for (EnumParam& type : store.alarm_type) {
-        if (type.value > last_kept_alarm_type)
+        if (!Offers_alarm_type(store, model, type.value))
             type.Set(no_alarm);
     }
 }

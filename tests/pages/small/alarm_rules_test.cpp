@@ -46,7 +46,7 @@ TEST(SmallAlarmRules, OnlyALoopBreakAlarmMovesItsTrip) {
     }
 }
 
-TEST(SmallAlarmRules, ARecorderWithOneInputLosesTheAlarmsOfTheSecondButItsFirst) {
+TEST(SmallAlarmRules, ARecorderWithOneInputLosesTheAlarmsOfTheSecond) {
     SmallBench bench("TO420", {{"alarm 2 type", 4}, {"alarm 3 type", 5}, {"alarm 4 type", 8}});
     const auto& type = bench.store.alarm_type;
     Reset_alarms_of_missing_input(bench.store, bench.model);
@@ -54,7 +54,7 @@ TEST(SmallAlarmRules, ARecorderWithOneInputLosesTheAlarmsOfTheSecondButItsFirst)
 
     bench.Value("instrument type") = 1;
     Reset_alarms_of_missing_input(bench.store, bench.model);
-    EXPECT_THAT(Values_of(type[2], type[3], type[4]), ElementsAre(4, 5, 0));
+    EXPECT_THAT(Values_of(type[2], type[3], type[4]), ElementsAre(4, 0, 0));
 }
 
 }  // namespace

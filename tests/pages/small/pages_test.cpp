@@ -219,15 +219,34 @@ TEST(PenHardwarePage, OkTakesInput2FromTheOtherPagesOfATO421) {
     EXPECT_THAT(page.Codes("Combo6"), ElementsAre(1, 3, 5));
 
     page.Click("Command3D1");
-    EXPECT_EQ(bench.Value("alarm 3 type"), 5);
+    EXPECT_EQ(bench.Value("alarm 3 type"), 0);
     EXPECT_EQ(bench.Value("alarm 4 type"), 0);
     const User alarms = bench.Open("Form87");
     EXPECT_THAT(alarms.Codes("Combo5"), ElementsAre(0, 1, 2, 3, 4));
-    EXPECT_EQ(alarms.Text("Combo3"), "");
+    EXPECT_EQ(alarms.Text("Combo3"), "None");
     EXPECT_FALSE(bench.Open("Form88").Is_shown("Text5"));
     const User inputs = bench.Open("Form89");
     EXPECT_FALSE(inputs.Is_shown("Option3D1(1)"));
     EXPECT_EQ(inputs.Text("Combo1"), "Type K thermocouple");
+}
+
+TEST(SmallAlarmsPage, ARefreshOfATO421ClearsEveryAlarmOfInput2AsNoEdit) {
+    const struct {
+        int instrument_type;
+        std::vector<int> types;  ///< Of alarms 1 to 4, after the refresh.
+    } cases[] = {{1, {0, 0, 0, 0}}, {2, {5, 6, 7, 8}}};
+    for (const auto& [instrument_type, types] : cases) {
+        SCOPED_TRACE(testing::Message() << "instrument type " << instrument_type);
+        WindowBench bench("TO420");
+        bench.Value("instrument type") = instrument_type;
+        for (int alarm = 1; alarm <= 4; ++alarm)
+            bench.Value(QString("alarm %1 type").arg(alarm)) = 4 + alarm;
+        bench.Open("Form87");
+        EXPECT_THAT((std::vector{bench.Value("alarm 1 type"), bench.Value("alarm 2 type"),
+                                 bench.Value("alarm 3 type"), bench.Value("alarm 4 type")}),
+                    testing::ElementsAreArray(types));
+        EXPECT_FALSE(bench.workspace.changes_made());
+    }
 }
 
 TEST(PenHardwarePage, ChartSpeedsPageByTen) {
