@@ -20,11 +20,20 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
     const Model& model = workspace.model();
     const bool tw420 = model.Is(ModelIndex::tw420);
     const auto offers_roll_settings = [this] { return offers_roll_settings_; };
-    // Choosing the type that is stored applies its rules too.
-    const auto apply_chart_type = [this, &s, &model] {
+    const auto follow_chart_type = [this, &s, &model] {
         offers_roll_settings_ = !Uses_fanfold(s, model);
+    };
+    // Choosing the type that is stored applies its rules too.
+    const auto apply_chart_type = [&s, &model, follow_chart_type] {
+        follow_chart_type();
         Fit_length_to_chart_type(s, model);
     };
+    // Another configuration brings its own chart type, and with it the boxes that it calls for.
+    // The load has activated the page by now, so it shows itself again.
+    connect(&workspace, &EditContext::configuration_loaded, this, [this, follow_chart_type] {
+        follow_chart_type();
+        Refresh();
+    });
 
     // Only as the page loads: a configuration that is opened later keeps its own type.
     Put_tw630_on_roll(s, model);

@@ -10,8 +10,8 @@ public:
     explicit ChartControlPage(Workspace& workspace);
 
 private:
-    /// Whether the boxes that a fanfold chart has no use for stand. Only choosing a chart type
-    /// changes it; the page comes up with them.
+    /// Whether the boxes that a fanfold chart has no use for stand. Choosing a chart type and
+    /// loading a configuration set it; the page comes up with them.
     bool offers_roll_settings_ = true;
 };
 

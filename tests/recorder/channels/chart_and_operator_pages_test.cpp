@@ -1,3 +1,4 @@
+#include "store/memory_card.h"
 #include "store/recorder_codes.h"
 #include "support/window_bench.h"
 
@@ -21,11 +22,63 @@ TEST(ChartControlPage, FanfoldPaperIsShortAndHidesTwoBoxes) {
     EXPECT_EQ(page.Text("Text4"), "15.");
     EXPECT_FALSE(bench.workspace.changes_made());
 
-    // Only choosing a chart type brings the two boxes back.
     bench.workspace.New_configuration();
-    EXPECT_FALSE(page.Is_shown("Check3D6") || page.Is_shown("Check3D9"));
+    EXPECT_TRUE(page.Is_shown("Check3D6") && page.Is_shown("Check3D9"));
+    page.Pick("Combo4", static_cast<int>(ChartType::fanfold));
     page.Pick("Combo4", static_cast<int>(ChartType::roll));
     EXPECT_TRUE(page.Is_shown("Check3D6") && page.Is_shown("Check3D9"));
+}
+
+TEST(ChartControlPage, EachLoadShowsTheBoxesThatItsChartTypeCallsFor) {
+    const struct {
+        const char* model;
+        const char* command;
+    } loads[] = {
+        {"TW420B", "mnunew"},
+        {"TW420B", "mnuopen"},
+        {"TW420B", "mnuupld"},
+        {"TW420A", "mnucardin"},
+    };
+    for (const auto& [model, command] : loads) {
+        SCOPED_TRACE(testing::Message() << model << " " << command);
+        WindowBench bench(model);
+        const User page = bench.Open("Form29");
+        // Whether "Glance view enable" and "Automatic Rewind enable" stand.
+        const auto boxes = [&] {
+            return std::pair{page.Is_shown("Check3D6"), page.Is_shown("Check3D9")};
+        };
+        const std::pair both{true, true};
+        const std::pair neither{false, false};
+
+        // The standard configuration, on roll paper, is where each command finds it.
+        const QString file =
+            bench.folders.Work_file(QString("roll.") + bench.workspace.model().extension);
+        const QString card = bench.folders.Work_file(QString("roll.") + memory_card_extension);
+        bench.workspace.Save_as(file);
+        bench.line.device.memory = bench.workspace.Make_image();
+        Write_memory_card(bench.workspace.model(), card, bench.line.device.memory);
+        const auto load_roll = [&] {
+            if (command == std::string_view("mnuopen"))
+                bench.responder.Will_choose_file(file);
+            if (command == std::string_view("mnucardin"))
+                bench.responder.Will_choose_file(card);
+            bench.Trigger(command);
+            bench.responder.Take_messages();  // The upload reminds of the frame to be in.
+            EXPECT_EQ(bench.Value("chart type"), static_cast<int>(ChartType::roll));
+        };
+
+        page.Pick("Combo4", static_cast<int>(ChartType::fanfold));
+        EXPECT_EQ(boxes(), neither);
+        bench.responder.Will_answer(QMessageBox::No);  // To saving the change first.
+        load_roll();
+        EXPECT_EQ(boxes(), both);
+
+        bench.Value("chart type") = static_cast<int>(ChartType::fanfold);
+        bench.Save_and_reopen();
+        EXPECT_EQ(boxes(), neither);
+        load_roll();
+        EXPECT_EQ(boxes(), both);
+    }
 }
 
 TEST(ChartControlPage, FanfoldPaperLoadedFromAFileLeavesTheBoxesUntilATypeIsChosen) {
