@@ -40,7 +40,7 @@ Page::Page(EditContext& context, const QString& name, Caption title)
     : context_(context), title_(std::move(title)) {
     setObjectName(name);
     setFocusPolicy(Qt::ClickFocus);
-    connect(&context, &EditContext::configuration_loaded, this, &Page::Activate);
+    connect(&context, &EditContext::configuration_loaded, this, &Page::Load_configuration);
     connect(&context, &EditContext::activation_requested, this, &Page::Activate);
     connect(&context, &EditContext::records_changed, this, &Page::Show_records);
 }
@@ -66,6 +66,11 @@ void Page::Activate() {
     ++activations_;
     Run_guarded(this, [this] { Run_all(activation_rules_); });
     Refresh();
+}
+
+void Page::Load_configuration() {
+    Run_guarded(this, [this] { Run_all(load_rules_); });
+    Activate();
 }
 
 void Page::Refresh() {

@@ -57,6 +57,9 @@ protected:
     /// Rules that derive records or narrow their limits. What they write is no edit: it leaves
     /// `changes_made` alone. They run whether or not the page is on the screen.
     void On_activate(Action rule) { activation_rules_.push_back(std::move(rule)); }
+    /// Rules that run when another configuration is loaded, before the page is activated for it,
+    /// and at no other activation.
+    void On_load(Action rule) { load_rules_.push_back(std::move(rule)); }
     /// As On_activate, but also after each of the user's actions on this page.
     void Before_refresh(Action rule) { refresh_rules_.push_back(std::move(rule)); }
     /// Runs after the page has been put away.
@@ -69,6 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Load_configuration();
     void Build_widgets();
     void Show_records();
     Element Make_ok_button(QString name, Caption text);
@@ -80,6 +84,7 @@ private:
     bool closes_on_ok_ = false;
     bool ok_placed_ = false;
     int activations_ = 0;
+    std::vector<Action> load_rules_;
     std::vector<Action> activation_rules_;
     std::vector<Action> refresh_rules_;
     std::vector<Action> ok_actions_;

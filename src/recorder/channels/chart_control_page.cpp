@@ -29,11 +29,7 @@ ChartControlPage::ChartControlPage(Workspace& workspace)
         Fit_length_to_chart_type(s, model);
     };
     // Another configuration brings its own chart type, and with it the boxes that it calls for.
-    // The load has activated the page by now, so it shows itself again.
-    connect(&workspace, &EditContext::configuration_loaded, this, [this, follow_chart_type] {
-        follow_chart_type();
-        Refresh();
-    });
+    On_load(follow_chart_type);
 
     // Only as the page loads: a configuration that is opened later keeps its own type.
     Put_tw630_on_roll(s, model);
