@@ -51,7 +51,7 @@ QWidget* TypedField::Make_body() {
     box_->setObjectName(name_);
 
     EditContext& context = page().context();
-    QObject::connect(&context, &EditContext::commit_requested, box_, &EntryBox::Commit);
+    QObject::connect(&context, &EditContext::commit_requested, box_, &EntryBox::Commit_on_leaving);
     QObject::connect(box_, &EntryBox::touched, &page(), [this, &context] {
         if (role_ == Role::edits || (marks_change_ && context.full_access()))
             context.Set_changes_made();

@@ -66,8 +66,9 @@ public:
         this->enter_rule_ = std::move(rule);
         return this->self();
     }
-    /// A rule that follows the On_edit rules when the typing ends by leaving the box, and only
-    /// then: for a box whose Enter and leaving have different effects.
+    /// A rule that follows the On_edit rules when the typing ends by leaving the box, or by a
+    /// command that acts meanwhile, and only then: for a box whose Enter and leaving have
+    /// different effects.
     Self& On_leave(Action rule) {
         this->leave_rule_ = std::move(rule);
         return this->self();

@@ -52,6 +52,13 @@ void EntryBox::Commit() {
         Q_EMIT entered(text());
 }
 
+void EntryBox::Commit_on_leaving() {
+    const bool was_typed_in = typed_in_;
+    Commit();
+    if (was_typed_in)
+        Q_EMIT left();
+}
+
 QSize EntryBox::sizeHint() const {
     const int padding = fontMetrics().height();
     return {characters_wide_ * fontMetrics().horizontalAdvance('0') + padding,
@@ -80,10 +87,7 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
     // Qt also moves the focus on from a box that is hidden or disabled.
     if (reason != Qt::OtherFocusReason && isEnabled() && isVisible())
         Q_EMIT touched();
-    const bool was_typed_in = typed_in_;
-    Commit();
-    if (was_typed_in)
-        Q_EMIT left();
+    Commit_on_leaving();
 }
 
 }  // namespace quillon

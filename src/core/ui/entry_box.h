@@ -17,6 +17,9 @@ public:
 
     /// Hands over the typed text, if there is any.
     void Commit();
+    /// Hands it over as leaving the box does. A command that acts while the user is typing
+    /// takes the text so, as if the focus had moved on.
+    void Commit_on_leaving();
 
     QSize sizeHint() const override;
 
