@@ -187,7 +187,7 @@ Choices List::Options_of_record() const {
 List Selector(QString name, Caption label, Setting current, Dynamic<Choices> items) {
     return List(std::move(name), std::move(current), std::move(items))
         .Label(std::move(label))
-        .Selects();
+        .Chooses_item();
 }
 
 // Tick
@@ -298,7 +298,7 @@ Scroller::Scroller(QString name, Setting first_row, Dynamic<Limits> range, int r
       first_row_(std::move(first_row)),
       range_(std::move(range)),
       rows_shown_(rows_shown) {
-    Selects();
+    Chooses_item();
 }
 
 Scroller& Scroller::Moving_by(int rows) {

@@ -162,12 +162,12 @@ Number& Number::Words_when_the_bar_moves() {
 }
 
 void Number::Note_commit(bool moved_its_bar) {
-    committed_at_activation_ = page().activations();
+    committed_at_view_ = page().views();
     moved_its_bar_lately_ = moved_its_bar;
 }
 
 bool Number::Committed_lately() const {
-    return committed_at_activation_ == page().activations();
+    return committed_at_view_ == page().views();
 }
 
 bool Number::Shows_words() const {

@@ -95,7 +95,8 @@ public:
     /// A whole number is shown as "12" rather than "12.".
     Number& Without_trailing_point();
     /// A refresh shows the raw value as plain text ("12", "150"); it is shown with its places
-    /// and point only once the user has typed it or moved its bar, until the page is activated.
+    /// and point only once the user has typed it or moved its bar, until the page is activated
+    /// or shows another item.
     Number& Plain_at_refresh();
     /// As Plain_at_refresh, but a typed value that moves its bar, or a move of the bar, shows it
     /// plainly too: only a typed value that leaves the bar where it was shows its point.
@@ -163,7 +164,7 @@ private:
     std::optional<Condition> with_point_when_;
     bool words_after_commit_ = false;
     bool words_when_the_bar_moves_ = false;
-    int committed_at_activation_ = -1;
+    int committed_at_view_ = -1;
     bool moved_its_bar_lately_ = true;
     bool only_numbers_ = false;
     int offset_ = 0;

@@ -170,7 +170,10 @@ void Field::Act(const Action& action) {
     if (role_ == Role::selects) {
         if (marks_change_ && page().context().full_access())
             page().context().Set_changes_made();
-        page().Select(with_rules);
+        if (chooses_item_)
+            page().Choose_item(with_rules);
+        else
+            page().Select(with_rules);
     } else
         page().Edit(with_rules);
 }

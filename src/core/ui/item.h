@@ -158,6 +158,7 @@ protected:
     QString name_;
     Role role_ = Role::edits;
     bool marks_change_ = false;
+    bool chooses_item_ = false;
     std::vector<Action> rules_;
 };
 
@@ -175,6 +176,12 @@ public:
     Self& Selects() {
         this->role_ = Field::Role::selects;
         return this->self();
+    }
+    /// It chooses the channel, alarm or block that the page shows, and so shows every field of
+    /// the page afresh, as an activation does.
+    Self& Chooses_item() {
+        this->chooses_item_ = true;
+        return Selects();
     }
     /// A selector whose every use, a key pressed in it included, counts as a change, although
     /// it changes no record. It still works in read-only mode.

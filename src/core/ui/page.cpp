@@ -63,7 +63,7 @@ void Page::Name_ok_button(QString name, Caption text) {
 
 void Page::Activate() {
     context_.Commit_pending_edit();
-    ++activations_;
+    ++views_;
     Run_guarded(this, [this] { Run_all(activation_rules_); });
     Refresh();
 }
@@ -89,6 +89,11 @@ void Page::Select(const Action& change) {
     context_.Commit_pending_edit();
     Run_guarded(this, change);
     Refresh();
+}
+
+void Page::Choose_item(const Action& change) {
+    ++views_;
+    Select(change);
 }
 
 Element Page::Ok_button() {

@@ -25,13 +25,16 @@ public:
 
     /// Runs the refresh rules, then shows what is stored.
     void Refresh();
-    /// How many times the page has been activated: what a field did since then, it did lately.
-    int activations() const { return activations_; }
+    /// How many times the page has shown its records afresh: at each activation, and at each
+    /// choice of the item that it shows. What a field did since then, it did lately.
+    int views() const { return views_; }
 
     /// A user's change to the records. Fields call this; so does a page's own widget.
     void Edit(const Action& change);
     /// A user's action that changes no record, such as choosing the channel to show.
     void Select(const Action& change);
+    /// The user's choice of the channel, alarm or block to show, which shows it afresh.
+    void Choose_item(const Action& change);
 
 Q_SIGNALS:
     /// OK was pressed, or the page has finished in some other way.
@@ -83,7 +86,7 @@ private:
     Caption ok_text_ = Verbatim("OK");
     bool closes_on_ok_ = false;
     bool ok_placed_ = false;
-    int activations_ = 0;
+    int views_ = 0;
     std::vector<Action> load_rules_;
     std::vector<Action> activation_rules_;
     std::vector<Action> refresh_rules_;
