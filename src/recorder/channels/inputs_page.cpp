@@ -64,7 +64,7 @@ RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
     });
     const auto note_engineering_places = [&] {
         if (s.engineering_decimal_places[current_input_].value != engineering_places_shown_)
-            engineering_places_chosen_at_ = activations();
+            engineering_places_chosen_at_ = views();
     };
 
     Number fault_level = Number("Text5", its(s.broken_sensor_level))
@@ -75,8 +75,7 @@ RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
     // A TW420 shows its tenths at once; the others show the level as stored until it is typed
     // or the engineering places are chosen, which show it again through its point.
     if (!tw420)
-        fault_level.With_point_when(
-            [this] { return engineering_places_chosen_at_ == activations(); });
+        fault_level.With_point_when([this] { return engineering_places_chosen_at_ == views(); });
 
     // A TW420's units for a lineariser that has them, a BX630's scale print; a BZ630 has none.
     List model_list("Combo5", tw420 ? Ref<EnumParam>(its(s.lineariser_units))
@@ -104,8 +103,7 @@ RecorderInputsPage::RecorderInputsPage(Workspace& workspace)
     Name_ok_button("Command3D1", "Ok");
     Lay_out(
         Rows{Group{"", Selector("Combo2", "Input To Configure", current_input_,
-                                [&] { return Channel_choices(s, model); })
-                           .On_edit([this] { engineering_places_chosen_at_ = -1; })},
+                                [&] { return Channel_choices(s, model); })},
              Group{"", channel},
              Range("Electrical range", {"Text2", its(s.electrical_range_low)},
                    {"Text1", its(s.electrical_range_high)}, "Option3D1",

@@ -12,7 +12,7 @@ public:
 private:
     int current_input_ = 1;
     int engineering_places_shown_ = 0;
-    /// The activation in which the user last chose the engineering places, by button or typing.
+    /// The view in which the user last chose the engineering places, by button or typing.
     int engineering_places_chosen_at_ = -1;
 };
 

@@ -69,7 +69,7 @@ TEST(RecorderShownValues, WholeNumbersAndWordsReadAsTheirMomentShowsThem) {
 
 // Choosing the engineering places, by a button or by the decimals typed into the range, shows
 // the fault level again through its point, until the page is brought up again or another
-// channel is chosen.
+// channel is chosen, which shows every value as stored again.
 TEST(RecorderShownValues, ChoosingTheEngineeringPlacesShowsTheFaultLevelThroughItsPoint) {
     WindowBench bench("BZ630");
     bench.Value("a1 broken sensor level") = 25;
@@ -85,10 +85,13 @@ TEST(RecorderShownValues, ChoosingTheEngineeringPlacesShowsTheFaultLevelThroughI
     bench.Open("Form25");
     EXPECT_EQ(page.Text("Text5"), "25");
     page.Enter("Text3", "-1.125");
+    page.Enter("Text6", "30");
     EXPECT_EQ(page.Text("Text5"), "25.");
+    EXPECT_EQ(page.Text("Text6"), "30.");
     page.Pick("Combo2", 2);
     page.Pick("Combo2", 1);
     EXPECT_EQ(page.Text("Text5"), "25");
+    EXPECT_EQ(page.Text("Text6"), "30");
     EXPECT_EQ(bench.Value("a1 broken sensor level"), 25);
 }
 
