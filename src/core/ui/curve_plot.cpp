@@ -6,7 +6,6 @@ namespace quillon {
 namespace {
 
 constexpr int margin = 8;
-constexpr int grid_divisions = 4;
 
 }  // namespace
 
@@ -56,15 +55,8 @@ void CurveView::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
+// The axes alone, as the instruments' own graphs have them: no grid.
 void CurveView::Draw_axes(QPainter& painter, const QRectF& area) const {
-    painter.setPen(palette().color(QPalette::Window));
-    for (int division = 1; division <= grid_divisions; ++division) {
-        const double x = area.left() + area.width() * division / grid_divisions;
-        const double y = area.bottom() - area.height() * division / grid_divisions;
-        painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
-        painter.drawLine(QLineF(area.left(), y, area.right(), y));
-    }
-
     painter.setPen(palette().color(QPalette::Text));
     painter.drawLine(area.bottomLeft(), area.topLeft());
     painter.drawLine(area.bottomLeft(), area.bottomRight());

@@ -41,22 +41,26 @@ QList<QColor> Segment_colours(bool repeated) {
 
 }  // namespace
 
-Group Lineariser_editor(const PagedLineariser& lineariser) {
+Rows Lineariser_editor(const PagedLineariser& lineariser) {
     const auto curve = [x = lineariser.x.records, y = lineariser.y.records,
                         colours = Segment_colours(lineariser.repeats_colours)] {
-        const Curve::Axis percent{{0, 1000}, "0 %", "100 %", ""};
+        // Both axes span 0 to 100 %, which the graph leaves unwritten.
+        const Curve::Axis percent{{0, 1000}, "", "", ""};
         return Curve{percent, percent, Breakpoint_points(x, y), colours};
     };
     const auto first = std::make_shared<int>(1);
     const auto first_shown = [first] { return *first; };
 
-    return Group{
-        lineariser.title, Curve_plot(lineariser.plot_name, curve, lineariser.plot_background),
-        lineariser.leading_rows,
-        Selector(lineariser.selector_name, lineariser.selector_label,
-                 {first_shown, [first](int breakpoint) { *first = breakpoint; }},
-                 Runs_of_breakpoints(static_cast<int>(lineariser.x.records.size()))),
-        Breakpoint_table(Boxes(lineariser.x), Boxes(lineariser.y), first_shown, rows_shown)};
+    const auto plot = Curve_plot(lineariser.plot_name, curve, lineariser.plot_background);
+    return Rows{
+        lineariser.plot_frame == PlotFrame::own ? Element(Group{"", plot}) : Element(plot),
+        Group{lineariser.title, lineariser.leading_rows,
+              Selector(lineariser.selector_name, lineariser.selector_label,
+                       {first_shown, [first](int breakpoint) { *first = breakpoint; }},
+                       Runs_of_breakpoints(static_cast<int>(lineariser.x.records.size()))),
+              Breakpoint_table(Boxes(lineariser.x), Boxes(lineariser.y), first_shown, rows_shown),
+              lineariser.trailing_rows},
+    };
 }
 
 }  // namespace quillon

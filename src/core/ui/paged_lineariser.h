@@ -9,6 +9,12 @@
 
 namespace quillon {
 
+/// Where a lineariser's plot stands, above the frame of its breakpoints.
+enum class PlotFrame {
+    none,  ///< On the page itself.
+    own,   ///< In a frame of its own, without a title.
+};
+
 /// A custom lineariser whose breakpoints are percentages with one decimal place.
 struct PagedLineariser {
     struct Column {
@@ -23,16 +29,18 @@ struct PagedLineariser {
     Caption title;
     QString plot_name;
     QColor plot_background = {};  ///< The palette's base when not given.
-    Elements leading_rows = {};   ///< Above the list that chooses the breakpoints.
+    PlotFrame plot_frame = PlotFrame::none;
+    Elements leading_rows = {};  ///< Above the list that chooses the breakpoints.
     QString selector_name;
     Caption selector_label;
     Column x;
     Column y;
     /// After nine segments the curve goes through its colours again, rather than keep the last.
     bool repeats_colours = false;
+    Elements trailing_rows = {};  ///< At the foot of the frame, such as its OK.
 };
 
-/// The plot of the whole curve, above the boxes of five breakpoints at a time.
-Group Lineariser_editor(const PagedLineariser& lineariser);
+/// The plot of the whole curve, above the frame of the boxes of five breakpoints at a time.
+Rows Lineariser_editor(const PagedLineariser& lineariser);
 
 }  // namespace quillon
