@@ -20,6 +20,7 @@ ControllerLineariserPage::ControllerLineariserPage(Workspace& workspace)
             .title = QString("Lineariser %1").arg(n),
             .plot_name = QString("Picture%1").arg(n),
             .plot_background = graph_grey,
+            .plot_frame = PlotFrame::own,
             .leading_rows = {List(QString("Combo%1").arg(n + 2), lineariser.source)},
             .selector_name = QString("Combo%1").arg(n),
             .selector_label = "Select breakpoints",

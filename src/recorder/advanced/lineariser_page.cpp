@@ -12,7 +12,7 @@ RecorderLineariserPage::RecorderLineariserPage(Workspace& workspace)
     Name_ok_button(linearisers == 1 ? "Command3D2" : "Command3D1", Verbatim("Ok"));
     const auto editor = [this, linearisers](int n) {
         const int first_box = 20 * (n - 1) + 1;
-        Group frame = Lineariser_editor({
+        return Lineariser_editor({
             .title = Verbatim(QString("Custom Lineariser %1").arg(n)),
             .plot_name = QString("Picture%1").arg(n),
             .selector_name = QString("Combo%1").arg(n),
@@ -20,10 +20,8 @@ RecorderLineariserPage::RecorderLineariserPage(Workspace& workspace)
             .x = {store_.cl_bpx[n], "X %1", first_box},
             .y = {store_.cl_bpy[n], "Y %1", first_box + 10},
             .repeats_colours = n == 2,
+            .trailing_rows = n == linearisers ? Elements{Ok_button()} : Elements{},
         });
-        if (n == linearisers)
-            frame.Add(Ok_button());
-        return frame;
     };
 
     Lay_out(Columns{For_each(1, linearisers, editor)});

@@ -113,5 +113,33 @@ TEST(LineariserPlots, StandOnLightGrey) {
     }
 }
 
+// Above the frame of their breakpoints: a controller's in an untitled frame of its own, a
+// recorder's on the page.
+TEST(LineariserPlots, StandAboveTheFramesOfTheirBreakpoints) {
+    const struct {
+        const char* model;
+        const char* plot;
+        const char* selector;  ///< In the frame of the breakpoints.
+        bool framed;
+    } plots[] = {{"Q740", "Picture2", "Combo2", true},
+                 {"BZ630", "Picture1", "Combo1", false},
+                 {"TW420A", "Picture1", "Combo1", false}};
+    for (const auto& [model, plot_name, selector, framed] : plots) {
+        SCOPED_TRACE(model);
+        WindowBench bench(model);
+        const User page = bench.Open(framed ? "Form58" : "Form40");
+        const QWidget& plot = page.Find(plot_name);
+        const QGroupBox* breakpoints = Frame_around(page.Find(selector));
+        ASSERT_TRUE(breakpoints);
+        EXPECT_FALSE(breakpoints->isAncestorOf(&plot));
+        const QGroupBox* own = Frame_around(plot);
+        EXPECT_EQ(own != nullptr, framed);
+        if (own)
+            EXPECT_EQ(own->title(), "");
+        const int plot_foot = plot.mapTo(&page.window(), QPoint(0, plot.height())).y();
+        EXPECT_LE(plot_foot, breakpoints->mapTo(&page.window(), QPoint(0, 0)).y());
+    }
+}
+
 }  // namespace
 }  // namespace quillon
