@@ -107,27 +107,38 @@ TEST(RecorderBinding, NamesReachTheirItems) {
 }
 
 TEST(RecorderFile, KeepsTripsAndCarriedBytesButClampsTheRest) {
-    Bench bench("TW420A");
     const struct {
+        const char* designation;
         const char* name;
         int saved;
         int loaded;
     } cases[] = {
-        {"paA trip", 20000, 20000},
-        {"paA hysteresis", 20000, 9999},
-        {"datalogging group 1", 17, 17},
-        {"datalogging pen 32", 250, 250},
-        {"automatic print time high byte", 5, 0},
-        {"tot print all high byte", 5, 0},
+        {"TW420A", "paA trip", 20000, 20000},
+        {"TW420A", "paA hysteresis", 20000, 9999},
+        {"TW420A", "datalogging group 1", 17, 17},
+        {"TW420A", "datalogging pen 32", 250, 250},
+        {"TW420A", "automatic print time high byte", 5, 0},
+        {"TW420A", "tot print all high byte", 5, 0},
+        {"BZ630", "mod e dig o/p src 1", 40, 40},
+        {"BZ630", "mod g dig o/p pol 6", 3, 3},
+        {"BZ630", "datalogging pen 1", 9, 9},
     };
-    for (const auto& row : cases)
-        bench.Value(row.name) = row.saved;
-    const QByteArray file = bench.File_bytes();
+    for (const QString designation : {"TW420A", "BZ630"}) {
+        Bench bench(designation);
+        for (const auto& row : cases) {
+            if (row.designation == designation)
+                bench.Value(row.name) = row.saved;
+        }
+        const QByteArray file = bench.File_bytes();
 
-    bench.workspace.New_configuration();
-    bench.workspace.configuration().Load_file_bytes(file);
-    for (const auto& row : cases)
-        EXPECT_EQ(bench.Value(row.name), row.loaded) << row.name;
+        bench.workspace.New_configuration();
+        bench.workspace.configuration().Load_file_bytes(file);
+        for (const auto& row : cases) {
+            if (row.designation == designation) {
+                EXPECT_EQ(bench.Value(row.name), row.loaded) << row.name;
+            }
+        }
+    }
 }
 
 TEST(RecorderDatabases, TheBz630HasEveryName) {
