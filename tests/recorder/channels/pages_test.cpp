@@ -276,6 +276,10 @@ TEST(RecorderAlarmsPage, ATripBeyondItsLimitsStaysUntilASourceIsChosen) {
     EXPECT_EQ(bench.Value("paa trip"), 12000);
     page.Pick("Combo3", first_maths_signal);
     EXPECT_EQ(page.Text("Text1"), "9.999");
+    bench.Open("Form27");
+    page.Type("Text1", "1.5");
+    page.Press("Text1", Qt::Key_Tab);
+    EXPECT_EQ(page.Find<QScrollBar>("HScroll1").value(), 1500);
 }
 
 // The greyed trip goes on showing its value, and the hysteresis none, until the next refresh.
