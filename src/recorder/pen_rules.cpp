@@ -23,4 +23,9 @@ void Limit_tw420_pen(const RecorderStore& store, EnumParam& pen) {
     pen.value = std::min(pen.value, Tw420_pen_count(store));
 }
 
+void Limit_tw420_scale_pens(RecorderStore& store) {
+    for (EnumParam& pen : store.tw420_scale_print_pen)
+        Limit_tw420_pen(store, pen);
+}
+
 }  // namespace quillon

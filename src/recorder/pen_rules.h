@@ -16,5 +16,7 @@ int Tw420_pens_offered(const RecorderStore& store);
 QStringList Tw420_pen_texts(const RecorderStore& store);
 
 void Limit_tw420_pen(const RecorderStore& store, EnumParam& pen);
+/// Lowers every scale's print pen to the channel count, so that none is saved above it.
+void Limit_tw420_scale_pens(RecorderStore& store);
 
 }  // namespace quillon

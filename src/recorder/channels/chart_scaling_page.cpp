@@ -27,7 +27,7 @@ ChartScalingPage::ChartScalingPage(Workspace& workspace)
 
     Before_refresh([&, scales] {
         Keep_listed(current_scale_, scales());
-        Limit_tw420_pen(s, s.tw420_scale_print_pen[current_scale_]);
+        Limit_tw420_scale_pens(s);
     });
 
     Name_ok_button("Command3D1", Verbatim("Ok"));

@@ -2,6 +2,7 @@
 
 #include "core/ui/kit.h"
 #include "recorder/hardware/hardware_rules.h"
+#include "recorder/pen_rules.h"
 #include "store/memory_card.h"
 #include "store/workspace.h"
 
@@ -30,10 +31,13 @@ RecorderHardwarePage::RecorderHardwarePage(Workspace& workspace)
             workspace.Reload_page(page);
     });
 
-    Group fitted{"",
-                 List("Combo1", is_tw420 ? s.no_of_inputs : s.channel_count_code)
-                     .Label("Number of input channels")
-                     .Offering([&](int code) { return Channel_count_is_offered(model, code); })};
+    Group fitted{"", List("Combo1", is_tw420 ? s.no_of_inputs : s.channel_count_code)
+                         .Label("Number of input channels")
+                         .Offering([&](int code) { return Channel_count_is_offered(model, code); })
+                         .On_edit([&s, is_tw420] {
+                             if (is_tw420)
+                                 Limit_tw420_scale_pens(s);
+                         })};
     if (!is_tw420) {
         fitted.Add(List("Combo2", s.input_isolation)
                        .Label("Input isolation")

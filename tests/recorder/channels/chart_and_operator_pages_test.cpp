@@ -168,6 +168,23 @@ TEST(ChartScalingPage, PlacesFitTheLimitsAndPensTheChannels) {
     EXPECT_EQ(page.Text("Text1"), "60.");
 }
 
+// Whether the page is shown or not, and whichever scale it shows.
+TEST(ChartScalingPage, EveryPenFollowsTheChannelCountBeforeItCanBeSaved) {
+    WindowBench bench("TW420A");
+    const auto pens = [&] {
+        return std::vector{bench.Value("scale 1 print pen"), bench.Value("scale 6 print pen")};
+    };
+    bench.Value("no. of inputs") = 4;
+    bench.Value("scale 1 print pen") = 6;
+    bench.Value("scale 6 print pen") = 5;
+    bench.Save_and_reopen();
+    EXPECT_THAT(pens(), ElementsAre(4, 4));
+    EXPECT_FALSE(bench.workspace.changes_made());
+
+    bench.Open("Form71").Pick("Combo1", 3);
+    EXPECT_THAT(pens(), ElementsAre(3, 3));
+}
+
 TEST(OperatingLevelPage, ABasicOperatorGreysTheEnablesAndKeepsThem) {
     WindowBench bench("TW420A");
     const User page = bench.Open("Form83");
