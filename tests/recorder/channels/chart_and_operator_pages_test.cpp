@@ -135,6 +135,18 @@ TEST(ChartRecordPage, ListsAndPlacesFollowTheTrace) {
     EXPECT_EQ(bench.Value("zone 3 right margin"), 5);
 }
 
+TEST(ChartRecordPage, TheScalePrintIntervalShowsTheLoadedValueWhateverTheTrace) {
+    for (const TraceFunction function : {TraceFunction::none, TraceFunction::event}) {
+        WindowBench bench("BZ630");
+        bench.Value("trace 1 function") = static_cast<int>(function);
+        const User page = bench.Open("Form30");
+        page.Enter("Text2", "25");
+        bench.Value("scale print interval") = 60;
+        bench.Save_and_reopen();
+        EXPECT_EQ(page.Text("Text2"), "60");
+    }
+}
+
 TEST(PenFunctionPage, AnEventsZoneIsCountedFromOne) {
     WindowBench bench("TW420A");
     const User page = bench.Open("Form77");
