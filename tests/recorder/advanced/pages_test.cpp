@@ -124,6 +124,11 @@ TEST(RecorderTotalisers, ABz630PresetIsShownAsItWasTyped) {
     EXPECT_EQ(page.Text("Text7"), "1000.0000");
     EXPECT_EQ(page.Text("Text6"), "50.0000");
     EXPECT_EQ(bench.Value("tot 12 preset"), 500000);
+    page.Enter("Text7", "12.5");
+    page.Enter("Text6", "50");
+    EXPECT_EQ(page.Text("Text7"), "12.500000");
+    EXPECT_EQ(page.Text("Text6"), "50.000000");
+    EXPECT_EQ(bench.Value("tot 12 preset"), 50000000);
     page.Click("Option3D4(0)");
     EXPECT_EQ(bench.workspace.recorder_store().tot_count_dir[12].English_text(), "Down");
 }
