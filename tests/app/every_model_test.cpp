@@ -102,8 +102,11 @@ TEST_P(EveryModel, LookingAtThePagesChangesNoByteOfTheStandardConfiguration) {
         EXPECT_LE(page.window().width(), bench.window.page_area().width());
 
         QStringList names;
-        for (const QWidget* editor : Editors_of(page.window()))
+        for (const QWidget* editor : Editors_of(page.window())) {
             names << editor->objectName();
+            const auto* list = qobject_cast<const QComboBox*>(editor);
+            EXPECT_FALSE(list && list->isEditable()) << "a list takes no typing";
+        }
         EXPECT_EQ(names.removeDuplicates(), 0) << "two editors have one name";
     });
 }
