@@ -71,6 +71,23 @@ TEST(TemplatesPage, ATemplateOutsideTheListKeepsTheOutputTypesLastOffered) {
     EXPECT_FALSE(page.Is_enabled("Combo1"));
 }
 
+TEST(PageGroups, SwitchingKeepsChangesMadeAsItWas) {
+    WindowBench bench("Q740");
+    const auto switch_to = [&](int group) {
+        User(bench.Open("Form70")).Click(QString("cmdPage%1").arg(group));
+        Settle();
+    };
+    for (const int group : {2, 3, 1, 3, 1})
+        switch_to(group);
+    EXPECT_FALSE(bench.workspace.changes_made());
+
+    bench.Open("Form56").Type("Text15", "20");
+    for (const int group : {2, 1})
+        switch_to(group);
+    EXPECT_TRUE(bench.workspace.changes_made());
+    EXPECT_EQ(bench.Value("manual reset value 1"), 200);
+}
+
 TEST(ControllerHardwarePage, ItsChoicesLastUntilOk) {
     WindowBench bench("Q860");
     const User page = bench.Open("Form57");
