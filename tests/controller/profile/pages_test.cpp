@@ -109,6 +109,12 @@ TEST(ProfileProgramsPage, InfiniteStaysUnlessANumberIsTyped) {
     page.Enter("Text26", "99");
     EXPECT_EQ(bench.Value("program 1 repeat count"), 99);
     EXPECT_EQ(page.Text("Text26"), "99.");
+    page.Press("HScroll21", Qt::Key_End);
+    EXPECT_EQ(page.Text("Text26"), "Infinite") << "the bar moved to it";
+    page.Enter("Text26", "99");
+    bench.Value("program 1 repeat count") = 100;
+    bench.Open("Form68");
+    EXPECT_EQ(page.Text("Text26"), "Infinite") << "the page refreshed";
     // A typed word is read as a number, as any text is.
     page.Enter("Text26", "Infinite");
     EXPECT_EQ(
