@@ -2,7 +2,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 
+#include "controller/basic/diagram_rules.h"
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -86,6 +88,17 @@ TEST(PageGroups, SwitchingKeepsChangesMadeAsItWas) {
         switch_to(group);
     EXPECT_TRUE(bench.workspace.changes_made());
     EXPECT_EQ(bench.Value("manual reset value 1"), 200);
+}
+
+TEST(DiagramPage, FollowsATemplatePickedWhileItIsOpen) {
+    WindowBench bench("Q860");
+    const User diagram = bench.Open("Form64");
+    const auto description = [&] { return diagram.Find<QPlainTextEdit>("Text1").toPlainText(); };
+    const QString before = description();
+
+    bench.Open("Form49").Pick("Combo2", cascade);
+    EXPECT_NE(description(), before);
+    EXPECT_EQ(description(), Block_diagram_of(bench.workspace.controller_store()).description);
 }
 
 TEST(ControllerHardwarePage, ItsChoicesLastUntilOk) {
