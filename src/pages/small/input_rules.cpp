@@ -186,9 +186,9 @@ bool Input_type_applies(const SmallStore& store, const Model& model) {
                                  : !Has_preset(store);
 }
 
+// The lineariser is chosen with the input type, under the same configurations.
 bool Lineariser_applies(const SmallStore& store, const Model& model) {
-    return Measures_level(model) ? store.input_configuration.English_text().toLower() == "custom"
-                                 : !Has_preset(store);
+    return Input_type_applies(store, model);
 }
 
 bool Lineariser_units_apply(const SmallStore& store, const Model& model) {

@@ -105,10 +105,11 @@ TEST(SmallInputRules, TheElectricalRangeAppliesWhereNothingImpliesIt) {
     }
 }
 
-TEST(SmallInputRules, ALevelIndicatorKnowsItsCustomConfigurationInAnyLanguage) {
+TEST(SmallInputRules, ALevelIndicatorKnowsItsCustomConfigurationByItsCode) {
     SmallBench bench("Y480", {{"input configuration", 3}});
-    bench.store.input_configuration.texts[3].shown = "Benutzerdefiniert";
-    bench.store.input_configuration.texts[1].shown = "custom";
+    // The user's own database may word its options otherwise, in English too.
+    bench.store.input_configuration.texts[3] = {"Own curve", "Benutzerdefiniert"};
+    bench.store.input_configuration.texts[1] = {"custom", "custom"};
     EXPECT_TRUE(Lineariser_applies(bench.store, bench.model));
     bench.store.input_configuration.Set(1);
     EXPECT_FALSE(Lineariser_applies(bench.store, bench.model));
