@@ -38,6 +38,18 @@ TEST(ControlPage, OnOffStandsForTheLowLimitAndGivesBackTheCycleTime) {
     EXPECT_EQ(page.Text("Text3"), "12.5");
 }
 
+// Enter ticks the box without replacing a cycle time, so clearing it has none to give back.
+TEST(ControlPage, ClearingATickThatEnterSetStoresACycleTimeWithinTheLimits) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form1");
+    page.Enter("Text3", "0.9");
+    ASSERT_TRUE(page.Is_ticked("Check3D1"));
+    page.Click("Check3D1");
+    const Param& cycle =
+        *Parameter_named(bench.workspace.configuration(), "cycle (heat) time").number();
+    EXPECT_TRUE(cycle.limits().Admit(cycle.value)) << cycle.value;
+}
+
 TEST(ControlPage, TheOnOffTickIsThePagesAndComesBackWithItsOutput) {
     constexpr int heat_on_relay = 1;
     constexpr int no_switched_heat = 2;

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 constexpr int type_b = static_cast<int>(InputConfiguration::type_b);
 constexpr int type_k = static_cast<int>(InputConfiguration::type_k);
 constexpr int ma_4_20 = static_cast<int>(InputConfiguration::ma_4_20);
+constexpr int v_1_5 = static_cast<int>(InputConfiguration::v_1_5);
 constexpr int custom_input = static_cast<int>(InputConfiguration::custom);
 constexpr int millivolts = static_cast<int>(InputType::millivolts);
 constexpr int resistance = static_cast<int>(InputType::resistance);
@@ -89,6 +90,21 @@ TEST(SmallInputPage, APresetKeepsTheNumbersOfAnElectricalRangeThatWasTyped) {
 
     page.Pick("Combo2", custom_input);
     EXPECT_EQ(page.Text("Text2"), "50.00");
+}
+
+TEST(SmallInputPage, ALoadedElectricalRangeIsNotTakenOverByTheOneShownBefore) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form6");
+    page.Pick("Combo2", ma_4_20);
+    const QString path = bench.folders.Work_file("current");
+    bench.workspace.Save_as(path);
+    page.Pick("Combo2", v_1_5);
+    ASSERT_EQ(page.Text("Text2"), "5.00");
+
+    bench.workspace.Open(path);
+    EXPECT_EQ(bench.Value("electrical range low"), 400);
+    EXPECT_EQ(bench.Value("electrical range high"), 2000);
+    EXPECT_EQ(page.Text("Text2"), "20.00");
 }
 
 TEST(SmallInputPage, TheTypedRangeChoosesThePlacesAndLeadsTheRemoteSetpoint) {

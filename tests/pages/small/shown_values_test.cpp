@@ -66,6 +66,37 @@ TEST(SmallPages, ABoxShowsItsValueAsThePageShowsItAtThatMoment) {
     }
 }
 
+// A file may hold a hysteresis that its bar cannot reach: the page neither replaces it nor
+// shows another number than the one it keeps.
+TEST(SmallAlarmsPages, ShowAndKeepACustomHysteresisBeyondItsBarAsStored) {
+    const struct {
+        const char* model;
+        const char* page;
+        const char* places;
+        int alarm;
+        const char* box;
+    } cases[] = {
+        {"Q470", "Form22", "number of decimal places", 1, "Text4"},
+        {"Q470", "Form22", "number of decimal places", 3, "Text5"},
+        {"TO420", "Form87", "input 1 number of decimal places", 1, "Text4"},
+        {"TO420", "Form87", "input 1 number of decimal places", 3, "Text5"},
+    };
+    for (const auto& [model, page_name, places, alarm, box] : cases) {
+        for (const auto& [stored, shown] : {std::pair{12000, "1200.0"}, {-5, "-0.5"}}) {
+            SCOPED_TRACE(testing::Message() << model << " alarm " << alarm << " at " << stored);
+            WindowBench bench(model);
+            const QString hysteresis = QString("alarm hyst cust%1").arg(alarm);
+            bench.Value("alarm hysteresis") = 7;
+            bench.Value(QString("alarm %1 type").arg(alarm)) = 1;
+            bench.Value(places) = 1;
+            bench.Value(hysteresis) = stored;
+            const User page = bench.Open(page_name);
+            EXPECT_EQ(page.Text(box), shown);
+            EXPECT_EQ(bench.Value(hysteresis), stored);
+        }
+    }
+}
+
 TEST(SmallPages, AFrameStandsWhereThePageKeepsIt) {
     const struct {
         const char* model;
