@@ -1,5 +1,7 @@
 #include "report/report_exports.h"
 
+#include <QFileInfo>
+
 #include "core/files.h"
 #include "report/code_page.h"
 #include "report/report_layout.h"
@@ -135,11 +137,14 @@ private:
 
 }  // namespace
 
+// Only a real extension gives way: "newconf", the name after an upload, keeps every letter.
 QString Change_extension(const QString& name, const QString& extension) {
     if (name.isEmpty())
         return name;
-    const qsizetype point = name.lastIndexOf('.');
-    return (point > 0 ? name.left(point) : name) + '.' + extension;
+    const QString file_name = QFileInfo(name).fileName();
+    const qsizetype point = file_name.lastIndexOf('.');
+    const qsizetype kept = point > 0 ? name.size() - file_name.size() + point : name.size();
+    return name.left(kept) + '.' + extension;
 }
 
 QByteArray Report_as_text_file(const QString& text) {

@@ -23,11 +23,12 @@ TEST(ChangeExtension, ReplacesOnlyARealExtensionAndGivesANameWithoutOneItsNewOne
     for (const auto& [name, changed] :
          std::vector<std::pair<QString, QString>>{{"plant.420", "plant.txt"},
                                                   {"boiler.house.bz6", "boiler.house.txt"},
-                                                  {"plant.", "plant.txt"},
                                                   {"newconf", "newconf.txt"},
                                                   {"plant", "plant.txt"},
                                                   {"abc", "abc.txt"},
-                                                  {".profile", ".profile.txt"},
+                                                  {"/work.d/plant", "/work.d/plant.txt"},
+                                                  {".hidden", ".hidden.txt"},
+                                                  {"plant.", "plant.txt"},
                                                   {"", ""}}) {
         EXPECT_EQ(Change_extension(name, "txt"), changed) << name.toStdString();
     }
