@@ -358,14 +358,15 @@ const MathsUses& Tw630_maths_uses(int function) {
         with({{"operand 1", " wet bulb source"}, {"operand 2", " dry bulb source"}}),
         mass_flow,
         mass_flow,
-        // Its page keeps the target temperature in the scaling constant and the Z factor in the
-        // reference, so those are the rows that carry these captions.
+        // As its page shows it: the scaling constant is the target temperature, the reference
+        // the Z factor, and the start and reset sources count and reset.
         with({{"operand 1", " temp input source"},
               {"mass scale", " target temp"},
               {"mass scale dp", " target temp dp's"},
               {"mass ref", " Z factor"},
               {"mass ref dp", " Z factor dp's"},
-              {"f start", " start source"}}),
+              {"f start", " count source"},
+              {"f reset", " reset source"}}),
         with({{"operand 1", " time average source"},
               {"mass scale", " time average time"},
               {"f start", " time average reset source"}}),
