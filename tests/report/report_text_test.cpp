@@ -111,6 +111,17 @@ TEST(ReportText, ShowsATw420CountWholeAsItsPageDoes) {
     EXPECT_THAT(text, Not(HasSubstr("tot 2 preset ten millions")));
 }
 
+// Only the TW420 keeps its counts in digits: another recorder's count rows print as they stand.
+TEST(ReportText, PrintsTheCountRowsOfOtherRecordersUnderTheirOwnNames) {
+    Report report("BZ630");
+    report.Value("totalizer 1 type") = 1;
+    report.Value("tot 1 preset") = 1234;
+    report.Value("tot 1 preset dp") = 2;
+    const std::string text = report.Text();
+    EXPECT_THAT(text, HasSubstr(Report::Line("tot 1 preset dp", "2")));
+    EXPECT_THAT(text, Not(HasSubstr(Report::Line("tot 1 preset", "0"))));
+}
+
 // A value that a rule divides, or reads from a count, is a number in plain form.
 TEST(ReportText, WritesTheNumbersThatItsRulesWorkOutInPlainForm) {
     Report q420("Q420");

@@ -71,6 +71,11 @@ TEST(PrintPreview, BreaksPagesOnTheWholeSheetAndThePrinterOnItsPrintableArea) {
     User(preview).Click("Command3D1");
     EXPECT_THAT(bench.responder.Take_messages(), ElementsAre("Send report to printer?"));
     EXPECT_EQ(Pages_in_pdf(bench.folders.Work_file("q420std.pdf")), 6);
+
+    // The preview goes on counting its own pages.
+    while (User(preview).Is_enabled("Command3D6"))
+        User(preview).Click("Command3D6");
+    EXPECT_EQ(preview.current_page(), 4);
 }
 
 /// The page picture that a click at a point of the window would reach.
