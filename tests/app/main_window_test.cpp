@@ -35,7 +35,7 @@ TEST(FileCommands, SaveTakesPendingTextAndAsksForANameOnlyOnce) {
 }
 
 TEST(FileCommands, UnsavedChangesGoOnlyWhenTheUserSaysSoOrTheyAreSaved) {
-    for (const char* command : {"mnunew", "mnuopen", "mnuclose", "mnuexit"}) {
+    for (const char* command : {"mnunew", "mnuopen", "mnuupld", "mnuclose", "mnuexit"}) {
         SCOPED_TRACE(command);
         WindowBench bench("Q420");
         bench.Open("Form1").Type("Text9", "77");

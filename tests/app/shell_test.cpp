@@ -50,8 +50,17 @@ protected:
     }
 
     void Will_type_password(const QString& password) {
-        responder.On_dialog("Form3",
-                            [=](QDialog& dialog) { User(dialog).Enter("password", password); });
+        responder.On_dialog("Form3", [=](QDialog& dialog) {
+            Expect_masked(dialog, {"password"});
+            User(dialog).Enter("password", password);
+        });
+    }
+
+    static void Expect_masked(QDialog& dialog, const QStringList& boxes) {
+        for (const QString& box : boxes) {
+            EXPECT_EQ(User(dialog).Find<QLineEdit>(box).echoMode(), QLineEdit::Password)
+                << box.toStdString();
+        }
     }
 
     /// Gives the user a copy of a database, changed by `statements`.
@@ -119,6 +128,7 @@ TEST_F(Program, PasswordDecidesTheAccessAndIsNeverKeptInTheClear) {
     window = Choose("Q420");
     ASSERT_TRUE(window && window->workspace().full_access());
     responder.On_dialog("password_setup", [](QDialog& dialog) {
+        Expect_masked(dialog, {"password", "password_again"});
         User(dialog).Type("password", "other");
         User(dialog).Enter("password_again", "otter");
         EXPECT_TRUE(dialog.isVisible());

@@ -71,7 +71,7 @@ TEST(Trailer, HasTheDocumentedLayout) {
     EXPECT_EQ(read.margin_vertical, 0) << "above 10000";
 }
 
-TEST(Loading, AFileOfAnyOtherLengthIsRefusedAndChangesNothing) {
+TEST(Loading, AMissingShortLongOrDamagedFileIsRefusedAndChangesNothing) {
     Bench bench("Q420");
     const QByteArray whole = bench.File_bytes();
     Fill_at_random(bench.workspace.configuration(), 3);
@@ -79,7 +79,15 @@ TEST(Loading, AFileOfAnyOtherLengthIsRefusedAndChangesNothing) {
     bench.workspace.Set_changes_made();
     const QByteArray mine = bench.File_bytes();
 
-    std::vector<QByteArray> bad_files{whole + '\0', Bench("Q630").File_bytes()};
+    // Of the right length, but with a title that is no text: its first byte begins no character.
+    qsizetype trailer = 0;
+    for (const Parameter& parameter : bench.workspace.configuration().parameters())
+        trailer += parameter.row().numbytes;
+    QByteArray damaged = whole;
+    ASSERT_TRUE(damaged.mid(trailer, 4) == QByteArray(4, '\0')) << "no comments";
+    damaged[trailer + 8] = '\xff';
+
+    std::vector<QByteArray> bad_files{whole + '\0', Bench("Q630").File_bytes(), damaged};
     for (qsizetype length = 0; length < whole.size(); ++length)
         bad_files.push_back(whole.left(length));
 
