@@ -188,7 +188,10 @@ TEST(PortsDialog, OffersThePortsThatOpenNowAndTakesAClickAtOnce) {
 TEST(PortsDialog, WithoutPortsOffersOnlyTheList) {
     WindowBench bench("Q420");
     bench.settings.comm_port = 9;
-    In_ports_dialog(bench, [](const User& user) { EXPECT_EQ(user.Text("Label1"), "No ports"); });
+    In_ports_dialog(bench, [](const User& user) {
+        EXPECT_EQ(user.Text("Label1"), "No ports");
+        EXPECT_EQ(user.Text("OtherCommPorts"), "Comm9");
+    });
     EXPECT_EQ(bench.settings.comm_port, 9);
 
     In_ports_dialog(bench, [](const User& user) { user.Pick("OtherCommPorts", 12); });

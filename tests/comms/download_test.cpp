@@ -162,11 +162,13 @@ TEST(Download, SendsNothingInReadOnlyModeOrIfTempCannotBeWritten) {
     EXPECT_EQ(rig.view.warnings, QStringList{"Downloading Illegal in read only mode"});
 
     Bench bench("Q420");
-    QDir(bench.folders.work_dir).mkdir("temp");
-    EXPECT_THAT(Error_from([&] { Download_configuration(bench.workspace, rig.transfer); }),
-                testing::HasSubstr("temp"));
-    EXPECT_FALSE(bench.workspace.comms_busy());
-    EXPECT_EQ(rig.Log(), "");
+    Whenever_temp_cannot_be_written(
+        bench, [&] { Download_configuration(bench.workspace, rig.transfer); },
+        [&](const std::string& error, const char* way) {
+            EXPECT_THAT(error, testing::HasSubstr("temp")) << way;
+            EXPECT_FALSE(bench.workspace.comms_busy()) << way;
+            EXPECT_EQ(rig.Log(), "") << way;
+        });
 }
 
 TEST(Download, SendsTheConfigurationAsItWasAtTheStart) {

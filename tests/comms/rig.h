@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+#include <QDir>
 #include <random>
 
 #include "support/bench.h"
@@ -42,6 +44,31 @@ struct Rig {
     Instrument instrument{model, 1, line, line};
     Transfer transfer{instrument, view, view};
 };
+
+/// Runs `transfer` while "temp" cannot be written: once with a folder in its place, once with a
+/// configuration of the model's left in it on a disk that has no room for its successor. Then
+/// `check` gets what the transfer threw, and how the file was kept from being written.
+inline void Whenever_temp_cannot_be_written(
+    const Bench& bench, const std::function<void()>& transfer,
+    const std::function<void(const std::string& error, const char* way)>& check) {
+    const QString temp = bench.folders.Work_file("temp");
+    QDir().mkdir(temp);
+    std::string error = Error_from(transfer);
+    QDir(temp).removeRecursively();
+    check(error, "a folder in its place");
+
+    Bench earlier(bench.workspace.model().designation);
+    Fill_at_random(earlier.workspace.configuration(), 12);
+    Write_file(temp, earlier.File_bytes());
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit no_room{100, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &no_room);
+    error = Error_from(transfer);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    QFile::remove(temp);
+    check(error, "an earlier one left in it");
+}
 
 /// The log of a coil read that succeeds on an open port.
 inline QString Coil_read(int coil) {

@@ -155,11 +155,13 @@ TEST(Upload, LoadsNothingIfTempCannotBeWritten) {
     Bench bench("Q420");
     Rig rig("Q420");
     const QByteArray before = bench.File_bytes();
-    QDir(bench.folders.work_dir).mkdir("temp");
-    EXPECT_THAT(Error_from([&] { Upload_configuration(bench.workspace, rig.transfer); }),
-                testing::HasSubstr("temp"));
-    EXPECT_EQ(bench.File_bytes(), before);
-    EXPECT_FALSE(bench.workspace.comms_busy());
+    Whenever_temp_cannot_be_written(
+        bench, [&] { Upload_configuration(bench.workspace, rig.transfer); },
+        [&](const std::string& error, const char* way) {
+            EXPECT_THAT(error, testing::HasSubstr("temp")) << way;
+            EXPECT_EQ(bench.File_bytes(), before) << way;
+            EXPECT_FALSE(bench.workspace.comms_busy()) << way;
+        });
 }
 
 }  // namespace
