@@ -192,6 +192,29 @@ TEST_P(EveryModel, AnyBytesInAFileCanBeShown) {
     }
 }
 
+// Values outside their limits, special words and unset times among them.
+TEST_P(EveryModel, AnUneditedBoxKeepsItsValueThroughEnterAndTab) {
+    WindowBench bench(GetParam());
+    MemoryImage image = bench.workspace.Make_image();
+    std::mt19937 random(5);
+    std::ranges::generate(image, [&] { return static_cast<char>(random()); });
+    bench.workspace.Load_image(image, "");
+
+    On_every_page(bench, [&](const User& page) {
+        const QByteArray shown = bench.File_bytes();
+        for (QWidget* editor : Editors_of(page.window())) {
+            auto* box = qobject_cast<QLineEdit*>(editor);
+            if (!box || !Is_workable(box))
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            box->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_THAT(Changed_since(bench, shown), IsEmpty());
+        }
+    });
+}
+
 TEST_P(EveryModel, RandomWorkLeavesEveryRecordWithinItsLimits) {
     WindowBench bench(GetParam());
     std::mt19937 random(11);
