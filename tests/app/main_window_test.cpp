@@ -100,6 +100,7 @@ TEST(TitlePage, EditsReachTheTrailerAtOnceAndNothingElseWrites) {
 
     QTest::keyClicks(&page.Find("Text1"), "stale");
     bench.workspace.New_configuration();
+    EXPECT_EQ(page.Text("Text1"), "");
     page.Click("Command3d1");
     EXPECT_EQ(trailer.config_comments, "");
     EXPECT_FALSE(bench.workspace.changes_made());
