@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/transfer_commands.h"
 #include "comms/ui/address_question.h"
+#include "report/report_exports.h"
 #include "store/memory_card.h"
 
 namespace quillon {
@@ -37,11 +38,9 @@ void Export(MainWindow& window) {
     if (Refuse_during_transfer(window) || !Confirm_addresses(&window, workspace))
         return;
 
-    const QString name = workspace.file_path().isEmpty()
-                             ? "newconf"
-                             : QFileInfo(workspace.file_path()).completeBaseName();
-    const QString path = Ask_file_to_write(window, "Export to memory card", Card_files(workspace),
-                                           name + '.' + memory_card_extension);
+    const QString path =
+        Ask_file_to_write(window, "Export to memory card", Card_files(workspace),
+                          Change_extension(File_dialog_name(workspace), memory_card_extension));
     if (!path.isEmpty())
         Write_memory_card(workspace.model(), path, workspace.Make_image());
 }

@@ -1,11 +1,11 @@
 #include "app/file_commands.h"
 
-#include <QFileInfo>
 #include <QMenu>
 
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
 #include "core/ui/messages.h"
+#include "report/report_exports.h"
 
 namespace quillon {
 namespace {
@@ -18,11 +18,9 @@ FileType Configuration_files(const Workspace& workspace) {
 
 bool Save_as(MainWindow& window) {
     Workspace& workspace = window.workspace();
-    const QString suggestion = workspace.file_path().isEmpty()
-                                   ? QString("newconf.") + workspace.model().extension
-                                   : workspace.file_path();
-    const QString path =
-        Ask_file_to_write(window, "Save as", Configuration_files(workspace), suggestion);
+    const QString path = Ask_file_to_write(
+        window, "Save as", Configuration_files(workspace),
+        Change_extension(File_dialog_name(workspace), workspace.model().extension));
     if (path.isEmpty())
         return false;
     workspace.Save_as(path);

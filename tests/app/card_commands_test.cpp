@@ -99,5 +99,22 @@ TEST(CardCommands, NeedACardAndExportNeedsFullAccess) {
     EXPECT_THAT(available("BZ630", Access::read_only), ElementsAre("mnucardin"));
 }
 
+// Save as and the card export propose the file dialogs' name: "newconf" until the configuration
+// has a file of its own.
+TEST(CardCommands, SaveAsAndExportProposeTheFileDialogsName) {
+    WindowBench bench("BZ630");
+    const auto proposed = [&] {
+        bench.Trigger("mnusaveas");
+        bench.responder.Will_answer(QMessageBox::Yes);
+        bench.Trigger("mnucardout");
+        bench.responder.Take_messages();
+        return bench.responder.Take_proposed_files();
+    };
+    EXPECT_THAT(proposed(), ElementsAre("newconf.bz6", "newconf.cfg"));
+    const QString plant = bench.folders.Work_file("plant.house.bz6");
+    bench.workspace.Save_as(plant);
+    EXPECT_THAT(proposed(), ElementsAre("plant.house.bz6", "plant.house.cfg"));
+}
+
 }  // namespace
 }  // namespace quillon
