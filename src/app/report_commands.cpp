@@ -3,6 +3,7 @@
 #include <QFontDialog>
 #include <QMenu>
 #include <cmath>
+#include <functional>
 
 #include "app/file_dialogs.h"
 #include "app/icons.h"
@@ -19,13 +20,15 @@ namespace {
 
 // Only the chosen file is written: the configuration keeps the name that Save uses. The menu's
 // export proposes the name of the file last opened or saved, the preview's the file dialog's.
-void Export_to_word(MainWindow& window, const QString& text, const QString& proposed_name) {
+// The text is made once a file is chosen, so that a cancel builds nothing.
+void Export_to_word(MainWindow& window, const std::function<QString()>& text,
+                    const QString& proposed_name) {
     Workspace& workspace = window.workspace();
     const QString path = Ask_file_to_write(window, "Word document title",
                                            {workspace.Translate_text("Word files"), "doc"},
                                            Change_extension(proposed_name, "doc"));
     if (!path.isEmpty())
-        Export_report_to_word(text, workspace.configuration().trailer().report_font.name, path);
+        Export_report_to_word(text(), workspace.configuration().trailer().report_font.name, path);
 }
 
 void Export_text(MainWindow& window) {
@@ -48,7 +51,8 @@ PreviewWindow& Report_window(MainWindow& window, PreviewWindow::Mode mode) {
         PreviewWindow::Buttons buttons{
             .export_to_word =
                 [&window](const QString& text) {
-                    Export_to_word(window, text, File_dialog_name(window.workspace()));
+                    Export_to_word(
+                        window, [&text] { return text; }, File_dialog_name(window.workspace()));
                 },
             .print_picture = Make_icon(Icon::print),
             .word_picture = Make_icon(Icon::document),
@@ -121,7 +125,8 @@ void Add_report_commands(MainWindow& window) {
     window.Add_command(menu, {"mnuextex", "&Export text"}, [&] { Export_text(window); });
     window.Add_command(menu, {"mnuword", "Export to &word"}, [&] {
         Workspace& workspace = window.workspace();
-        Export_to_word(window, Build_report_text(workspace), workspace.file_title());
+        Export_to_word(
+            window, [&] { return Build_report_text(workspace); }, workspace.file_title());
     });
 }
 

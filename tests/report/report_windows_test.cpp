@@ -547,6 +547,18 @@ TEST(ReportExports, WriteOnlyTheChosenFileAndLeaveSaveItsOwn) {
 
 // The text export and the preview's button propose the file dialog's name, which an upload makes
 // "newconf"; the menu's word-processor export the name of the file last opened.
+// The report is built once a file is chosen: a cancel leaves even "temp" unwritten.
+TEST(ReportExports, ACancelledExportBuildsNothing) {
+    for (const char* command : {"mnuword", "mnuextex"}) {
+        WindowBench bench("Q420");
+        const QString temp = bench.folders.Work_file("temp");
+        QFile::remove(temp);
+        bench.Trigger(command);
+        EXPECT_THAT(bench.responder.Take_proposed_files(), testing::SizeIs(1)) << command;
+        EXPECT_FALSE(QFile::exists(temp)) << command;
+    }
+}
+
 TEST(ReportExports, ProposeTheFileDialogsNameWhichAnUploadMakesNewconf) {
     WindowBench bench("Q420");
     const QString plant = bench.folders.Work_file("plant.420");
