@@ -250,10 +250,11 @@ TEST(PrintPreview, ShowsALargeRecordersPagesOneAtATimeEachOfTheLinesThatABodyPag
     const PlacedText& lowest = pages[0].texts.back();
     const int lowest_foot = lowest.y + fonts.Line_height(lowest.face);
     EXPECT_LE(lowest_foot, pages[0].label.y);
-    if (lines_ended < body_lines)
+    if (lines_ended < body_lines) {
         EXPECT_GT(lowest_foot + fonts.Line_height(ReportFace::body), pages[0].label.y);
-    else
+    } else {
         EXPECT_GT(lowest_foot, sheet.height - sheet.margin_horizontal);
+    }
     EXPECT_GE(lines_ended, body_lines - 1);
     EXPECT_EQ(Lines_on(pages[1]), body_lines);
 

@@ -134,8 +134,9 @@ TEST(LineariserPlots, StandAboveTheFramesOfTheirBreakpoints) {
         EXPECT_FALSE(breakpoints->isAncestorOf(&plot));
         const QGroupBox* own = Frame_around(plot);
         EXPECT_EQ(own != nullptr, framed);
-        if (own)
+        if (own) {
             EXPECT_EQ(own->title(), "");
+        }
         const int plot_foot = plot.mapTo(&page.window(), QPoint(0, plot.height())).y();
         EXPECT_LE(plot_foot, breakpoints->mapTo(&page.window(), QPoint(0, 0)).y());
     }
