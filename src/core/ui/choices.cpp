@@ -141,6 +141,11 @@ List& List::On_repick(Action rule) {
     return *this;
 }
 
+List& List::Repick_does_nothing() {
+    repick_does_nothing_ = true;
+    return *this;
+}
+
 QWidget* List::Make_body() {
     box_ = new QComboBox;
     box_->setObjectName(name_);
@@ -150,10 +155,11 @@ QWidget* List::Make_body() {
 
     QObject::connect(box_, &QComboBox::activated, &page(), [this](int index) {
         const int code = box_->itemData(index).toInt();
-        if (code != setting_.get())
-            Act([&] { setting_.set(code); });
-        else if (repick_rule_)
+        const bool repicked = code == setting_.get();
+        if (repicked && repick_rule_)
             page().Edit(repick_rule_);
+        else if (!repicked || !repick_does_nothing_)
+            Act([&] { setting_.set(code); });
         else if (marks_change_ && page().context().full_access())
             page().context().Set_changes_made();
     });

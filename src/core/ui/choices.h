@@ -60,7 +60,8 @@ Choices Numbered_choices(const QString& pattern, int first, int last);
 void Keep_listed(int& selection, const Choices& choices);
 
 /// A drop-down list. A stored value that it lacks selects nothing, and stays stored.
-/// Picking the entry that is already stored is no edit.
+/// Picking the entry that is already stored is a pick like any other: it stores that entry
+/// again, runs the rules and marks a change.
 class List : public FluentField<List> {
 public:
     /// The record's options, from its low to its high limit.
@@ -71,8 +72,11 @@ public:
     List& Mapped(Dynamic<std::vector<int>> offsets);
     /// Only those options of the record whose code passes the test.
     List& Offering(std::function<bool(int code)> is_offered);
-    /// Makes an edit of picking the stored entry again. `rule` runs instead of the On_edit rules.
+    /// Picking the stored entry again runs `rule` instead of the On_edit rules, and marks a change.
     List& On_repick(Action rule);
+    /// Picking the stored entry again does nothing: for a list whose page marks a change only
+    /// when the value changes.
+    List& Repick_does_nothing();
 
 private:
     QWidget* Make_body() override;
@@ -85,6 +89,7 @@ private:
     std::optional<Dynamic<std::vector<int>>> offsets_;
     std::function<bool(int)> is_offered_;
     Action repick_rule_;
+    bool repick_does_nothing_ = false;
     Choices listed_;
     QComboBox* box_ = nullptr;
 };

@@ -52,12 +52,13 @@ QWidget* TypedField::Make_body() {
 
     EditContext& context = page().context();
     QObject::connect(&context, &EditContext::commit_requested, box_, &EntryBox::Commit_on_leaving);
-    QObject::connect(box_, &EntryBox::touched, &page(), [this, &context] {
-        if (role_ == Role::edits || (marks_change_ && context.full_access()))
-            context.Set_changes_made();
+    QObject::connect(box_, &EntryBox::typed, &page(), [this] {
+        if (keys_mark_change_.value_or(page().keys_mark_change()))
+            Mark_change();
         if (stores_every_key_)
             box_->Commit();
     });
+    QObject::connect(box_, &EntryBox::touched, &page(), [this] { Mark_change(); });
     QObject::connect(box_, &EntryBox::entered, &page(), [this](const QString& typed) {
         if (Accept(typed))
             Act([&] { Store(typed); });
@@ -80,6 +81,12 @@ QWidget* TypedField::Make_body() {
     }
     Finish_line(*line);
     return body;
+}
+
+void TypedField::Mark_change() const {
+    EditContext& context = page().context();
+    if (role_ == Role::edits || (marks_change_ && context.full_access()))
+        context.Set_changes_made();
 }
 
 void TypedField::Finish_line(QBoxLayout& line) {

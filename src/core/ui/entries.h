@@ -33,11 +33,14 @@ protected:
     int max_length_ = 0;
     bool secret_ = false;
     bool stores_every_key_ = false;
+    std::optional<bool> keys_mark_change_;
     std::optional<Caption> unit_;
     Action enter_rule_;
     Action leave_rule_;
 
 private:
+    void Mark_change() const;
+
     EntryBox* box_ = nullptr;
     QLabel* unit_label_ = nullptr;
 };
@@ -71,6 +74,18 @@ public:
     /// different effects.
     Self& On_leave(Action rule) {
         this->leave_rule_ = std::move(rule);
+        return this->self();
+    }
+    /// Every key typed marks a change at once, before Enter or leaving commits it, whatever
+    /// the page does.
+    Self& Marks_change_on_every_key() {
+        this->keys_mark_change_ = true;
+        return this->self();
+    }
+    /// Only Enter and leaving the box mark a change; the keys typed before them do not, whatever
+    /// the page does.
+    Self& Marks_change_on_commit_only() {
+        this->keys_mark_change_ = false;
         return this->self();
     }
     /// A pass code, which is masked in read-only mode.

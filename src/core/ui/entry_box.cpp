@@ -32,7 +32,7 @@ EntryBox::EntryBox(int characters_wide, int max_length) : characters_wide_(chara
         setValidator(new LengthLimit(*this, max_length));
     connect(this, &QLineEdit::textEdited, this, [this] {
         typed_in_ = true;
-        Q_EMIT touched();
+        Q_EMIT typed();
     });
 }
 

@@ -29,7 +29,9 @@ Q_SIGNALS:
     void confirmed();
     /// Follows `entered` if it was leaving the box that handed the text over.
     void left();
-    /// The user typed in the box, or passed through it.
+    /// The user typed a key that changed the text.
+    void typed();
+    /// The user pressed Enter in the box, or passed through it.
     void touched();
 
 protected:

@@ -18,6 +18,8 @@ public:
     EditContext& context() const { return context_; }
     QString Title() const { return title_.Shown(context_); }
     bool closes_on_ok() const { return closes_on_ok_; }
+    /// Whether a key typed into a box marks a change before Enter or leaving commits it.
+    bool keys_mark_change() const { return keys_mark_change_; }
 
     /// Runs the activation rules and refreshes. This happens when the page is loaded, when the
     /// user turns to it, and when another configuration is loaded.
@@ -48,6 +50,9 @@ protected:
 
     /// OK is "Command3D1", captioned "OK" in every language, unless the page says otherwise.
     void Name_ok_button(QString name, Caption text = Verbatim("OK"));
+    /// On this page a key typed into a box marks no change: only Enter and leaving the box do,
+    /// unless the box itself Marks_change_on_every_key.
+    void Only_commits_mark_change() { keys_mark_change_ = false; }
     /// OK unloads the page rather than minimising it.
     void Close_on_ok() { closes_on_ok_ = true; }
     /// OK at the right of its place in the content, for a page that puts it in a frame; the
@@ -85,6 +90,7 @@ private:
     QString ok_name_ = "Command3D1";
     Caption ok_text_ = Verbatim("OK");
     bool closes_on_ok_ = false;
+    bool keys_mark_change_ = true;
     bool ok_placed_ = false;
     int views_ = 0;
     std::vector<Action> load_rules_;

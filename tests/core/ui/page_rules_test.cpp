@@ -111,7 +111,7 @@ TEST_F(PageRules, AValueAppliesOrIsGreyedOrBlankedAndIsKeptThroughout) {
     user.Pick("kind", 1);
     user.Pick("kind", 1);
     EXPECT_EQ(user.Text("trip"), "10.0");
-    EXPECT_EQ(r.rules_run, 3) << "picking the stored entry is no edit";
+    EXPECT_EQ(r.rules_run, 4) << "picking the stored entry again is a pick like any other";
 }
 
 TEST_F(PageRules, AnUneditedBoxKeepsItsValue) {
