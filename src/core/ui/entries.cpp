@@ -59,6 +59,10 @@ QWidget* TypedField::Make_body() {
             box_->Commit();
     });
     QObject::connect(box_, &EntryBox::touched, &page(), [this] { Mark_change(); });
+    QObject::connect(box_, &EntryBox::passed, &page(), [this] {
+        if (leaving_marks_change_)
+            Mark_change();
+    });
     QObject::connect(box_, &EntryBox::entered, &page(), [this](const QString& typed) {
         if (Accept(typed))
             Act([&] { Store(typed); });

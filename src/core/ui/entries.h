@@ -34,6 +34,7 @@ protected:
     bool secret_ = false;
     bool stores_every_key_ = false;
     std::optional<bool> keys_mark_change_;
+    bool leaving_marks_change_ = true;
     std::optional<Caption> unit_;
     Action enter_rule_;
     Action leave_rule_;
@@ -86,6 +87,12 @@ public:
     /// the page does.
     Self& Marks_change_on_commit_only() {
         this->keys_mark_change_ = false;
+        return this->self();
+    }
+    /// Leaving the box marks no change unless text typed in it commits then: for a box that
+    /// commits on Enter alone.
+    Self& Leaving_marks_no_change() {
+        this->leaving_marks_change_ = false;
         return this->self();
     }
     /// A pass code, which is masked in read-only mode.

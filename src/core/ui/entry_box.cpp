@@ -86,7 +86,7 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
 
     // Qt also moves the focus on from a box that is hidden or disabled.
     if (reason != Qt::OtherFocusReason && isEnabled() && isVisible())
-        Q_EMIT touched();
+        Q_EMIT passed();
     Commit_on_leaving();
 }
 

@@ -31,8 +31,10 @@ Q_SIGNALS:
     void left();
     /// The user typed a key that changed the text.
     void typed();
-    /// The user pressed Enter in the box, or passed through it.
+    /// The user pressed Enter in the box.
     void touched();
+    /// The user left the box, typed in or not.
+    void passed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

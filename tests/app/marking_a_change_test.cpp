@@ -1,0 +1,61 @@
+#include "support/window_bench.h"
+
+namespace quillon {
+namespace {
+
+struct TypedBox {
+    const char* model;
+    const char* page;
+    const char* box;
+    bool keys_mark_change;
+};
+
+// Some pages mark a change on every key typed into a box, others only when Enter or leaving the
+// box commits it. Either way a key stores nothing, and Enter marks the change.
+TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
+    const TypedBox boxes[] = {
+        {"Q420", "Form1", "Text6", true},  // proportional band
+    };
+    for (const auto& [model, page_name, box, keys_mark_change] : boxes) {
+        WindowBench bench(model);
+        const User page = bench.Open(page_name);
+        bench.workspace.Set_changes_made(false);
+        const QByteArray before = bench.File_bytes();
+
+        page.Type(box, "7");
+        EXPECT_EQ(bench.workspace.changes_made(), keys_mark_change) << model << page_name << box;
+        EXPECT_EQ(bench.File_bytes(), before) << model << page_name << box;
+        page.Press(box, Qt::Key_Return);
+        EXPECT_TRUE(bench.workspace.changes_made()) << model << page_name << box;
+    }
+}
+
+struct ShownEntry {
+    const char* model;
+    const char* page;
+    const char* list;
+    bool marks_change;
+};
+
+// Picking the entry that a list already shows runs its page's handler as any pick does. Where
+// that handler marks a change after its work, the pick marks one, though nothing is stored.
+TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick) {
+    const ShownEntry lists[] = {
+        {"TW420A", "Form71", "Combo2", true},  // module in position B
+    };
+    for (const auto& [model, page_name, list, marks_change] : lists) {
+        WindowBench bench(model);
+        const User page = bench.Open(page_name);
+        bench.workspace.Set_changes_made(false);
+        const QByteArray before = bench.File_bytes();
+
+        const auto& box = page.Find<QComboBox>(list);
+        ASSERT_GE(box.currentIndex(), 0) << model << page_name << list << " shows no entry";
+        page.Pick(list, box.currentData().toInt());
+        EXPECT_EQ(bench.workspace.changes_made(), marks_change) << model << page_name << list;
+        EXPECT_EQ(bench.File_bytes(), before) << model << page_name << list;
+    }
+}
+
+}  // namespace
+}  // namespace quillon
