@@ -172,8 +172,11 @@ void Load_configuration(Configuration& configuration, const QString& path) {
 
 void Save_configuration(Configuration& configuration, const QString& path) {
     Write_file(path, configuration.File_bytes());
-    for (const Parameter& parameter : configuration.parameters())
-        parameter.Clamp();
+    // Numbers are held to their limits after the write; an option is held only when it is read.
+    for (const Parameter& parameter : configuration.parameters()) {
+        if (!parameter.option_list())
+            parameter.Clamp();
+    }
 }
 
 }  // namespace quillon

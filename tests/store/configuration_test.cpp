@@ -122,6 +122,41 @@ TEST(Loading, StartsFromTheDatabasesLimits) {
     EXPECT_EQ(setpoint.value, 9999);
 }
 
+// Only a number is held to its limits after it is written. An option above its limits is written
+// as it stands and stays so, until a load holds it.
+TEST(Saving, HoldsNoOptionToItsLimitsAfterTheWrite) {
+    for (const char* designation : {"Q420", "TW420B", "BZ630", "Q860"}) {
+        Bench bench(designation);
+        std::vector<const Parameter*> raised;
+        for (const Parameter& parameter : bench.workspace.configuration().parameters()) {
+            EnumParam* option = parameter.option_list();
+            if (option && parameter.carriage() == Carriage::plain && option->limhi < 255) {
+                option->value = option->limhi + 1;
+                raised.push_back(&parameter);
+            }
+        }
+        ASSERT_FALSE(raised.empty()) << designation;
+        const QString path = bench.folders.Work_file("raised");
+
+        for (int save = 1; save <= 2; ++save) {
+            bench.workspace.Save_as(path);
+            for (const Parameter* parameter : raised) {
+                const EnumParam& option = *parameter->option_list();
+                EXPECT_EQ(option.value, option.limhi + 1)
+                    << designation << " " << parameter->row().name.toStdString();
+            }
+            EXPECT_EQ(Read_file(path), bench.File_bytes()) << designation << " save " << save;
+            EXPECT_FALSE(bench.workspace.changes_made()) << designation;
+        }
+        bench.workspace.Open(path);
+        for (const Parameter* parameter : raised) {
+            const EnumParam& option = *parameter->option_list();
+            EXPECT_EQ(option.value, option.limhi)
+                << designation << " " << parameter->row().name.toStdString();
+        }
+    }
+}
+
 TEST(Saving, AFailureLeavesTheOldFileWholeAndTheChangesUnsaved) {
     Bench bench("Q420");
     const QString path = bench.folders.Work_file("plant.420");
