@@ -57,3 +57,7 @@ INSERT INTO number (name, numbytes, limlo, limhi, standard, dpinfo, repgroup, re
 
 INSERT INTO span SELECT format('pen %d range', n), n, 'Pen & Retransmission Ranges', 1 FROM input;
 INSERT INTO span VALUES ('retransmission', 1, 'Pen & Retransmission Ranges', 1);
+-- The analog output retransmits the input that its function names, and its range has that
+-- input's places.
+UPDATE template SET dpinfo = 'dpretrans'
+WHERE name IN ('retransmission high', 'retransmission low');

@@ -9,6 +9,7 @@
 #include "report/line_filters.h"
 #include "store/controller_places.h"
 #include "store/recorder_codes.h"
+#include "store/small_store.h"
 #include "store/totaliser_counts.h"
 
 namespace quillon {
@@ -123,6 +124,10 @@ Places Mass_scale_places(const ReportValues& values, const TemplateRow& row,
                                                         : Row_places(values, row, record);
 }
 
+Places Retransmitted_input_places(const ReportValues& values, const TemplateRow&, const QString&) {
+    return Fixed(Retransmission_places(values.workspace().small_store()));
+}
+
 // By an alarm's type.
 
 Places Trip_places(const ReportValues& values, const TemplateRow&, const QString& record) {
@@ -229,6 +234,7 @@ constexpr PlacesKeyword places_keywords[] = {
     {"dptrip", Model_places},
     {"dpengpo", One_more_place},
     {"dptot", Totaliser_places},
+    {"dpretrans", Retransmitted_input_places},
     {"dptrip%1", Trip_places, "alarm %1 type", 1, 4},
     {"al%1dps", Trip_or_whole, "alarm %1 type", 1, 3},
 

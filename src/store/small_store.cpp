@@ -162,6 +162,11 @@ int Electrical_places(const AnalogInput& input) {
     return input.input_type.Is(InputType::resistance) ? 1 : 2;
 }
 
+int Retransmission_places(const SmallStore& store) {
+    const int input = store.analog_output_function.value;
+    return store.pen_input.Has(input) ? store.pen_input[input].number_of_decimal_places.value : 0;
+}
+
 bool Has_rate_alarms(const Model& model) {
     return model.Is(ModelIndex::y470, ModelIndex::y480, ModelIndex::q480);
 }

@@ -153,6 +153,9 @@ bool Valve_board_fitted(const SmallStore& store, const Model& model);
 /// The decimal places of the process input's electrical range.
 int Electrical_places(const AnalogInput& input);
 
+/// The decimal places of the TO420's input that is retransmitted, or none.
+int Retransmission_places(const SmallStore& store);
+
 /// What the alarm types above this one watch depends on the model: the control loop, the rate of
 /// change, or input 2.
 constexpr int last_process_alarm = 4;

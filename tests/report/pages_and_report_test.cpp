@@ -333,6 +333,33 @@ TEST(AlarmsAndReport, ATo420TripReadsAsTheSameNumberForEveryTypeOfItsAlarm) {
     }
 }
 
+// The analog output retransmits one input, whose places both the page and the report give its
+// range.
+TEST(PenRangesAndReport, TheRetransmissionRangeReadsAsItsPageShowsIt) {
+    WindowBench bench("TO420");
+    bench.workspace.configuration().trailer().group_include.fill(true);
+    bench.workspace.configuration().trailer().report_summary_only = false;
+    bench.Value("input 1 number of decimal places") = 2;
+    bench.Value("input 2 number of decimal places") = 1;
+    bench.Value("retransmission high") = 123;
+    bench.Value("retransmission low") = -45;
+    const User page = bench.Open("Form88");
+    for (const auto& [function, high, low] :
+         {std::tuple{2, "12.3", "-4.5"}, {1, "1.23", "-0.45"}, {0, "123.", "-45."}}) {
+        bench.Value("analog o/p function") = function;
+        Q_EMIT bench.workspace.records_changed();
+        const QStringList lines = Valued_lines(bench.workspace);
+        for (const auto& [label, box, shown] : {std::tuple{"retransmission high", "Text1", high},
+                                                {"retransmission low", "Text2", low}}) {
+            const auto line = std::ranges::find_if(
+                lines, [&](const QString& line) { return line.trimmed().startsWith(label); });
+            ASSERT_NE(line, lines.end()) << label;
+            EXPECT_EQ(page.Text(box), shown) << label << " on the page, function " << function;
+            EXPECT_EQ(Value_of(*line), shown) << label << " in the report, function " << function;
+        }
+    }
+}
+
 // A maths block's result has places of its own, which a range or trip that it feeds takes.
 TEST(ChartAndAlarmsAndReport, ARangeAndATripFedByAMathsBlockReadAsTheirPagesShowThem) {
     WindowBench bench("BZ630");

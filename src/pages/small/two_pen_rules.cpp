@@ -50,9 +50,4 @@ bool Has_custom_hardware(const SmallStore& store) {
     return store.hardware_configuration.Is(custom_configuration);
 }
 
-int Retransmission_places(const SmallStore& store) {
-    const int input = store.analog_output_function.value;
-    return store.pen_input.Has(input) ? store.pen_input[input].number_of_decimal_places.value : 0;
-}
-
 }  // namespace quillon

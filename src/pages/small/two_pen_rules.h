@@ -17,7 +17,4 @@ void Apply_hardware_configuration(SmallStore& store);
 /// Whether it leaves those two to the user.
 bool Has_custom_hardware(const SmallStore& store);
 
-/// The decimal places of the input that is retransmitted, or none.
-int Retransmission_places(const SmallStore& store);
-
 }  // namespace quillon
