@@ -30,10 +30,7 @@ EntryBox::EntryBox(int characters_wide, int max_length) : characters_wide_(chara
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (max_length > 0)
         setValidator(new LengthLimit(*this, max_length));
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        typed_in_ = true;
-        Q_EMIT typed();
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_in_ = true; });
 }
 
 void EntryBox::Show_stored(const QString& stored) {
@@ -66,8 +63,13 @@ QSize EntryBox::sizeHint() const {
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return QLineEdit::keyPressEvent(event);
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QLineEdit::keyPressEvent(event);
+        // A character counts as typed even where the box is full and turns it down.
+        if (!event->text().isEmpty())
+            Q_EMIT typed();
+        return;
+    }
     const bool was_typed_in = typed_in_;
     Q_EMIT touched();
     Commit();

@@ -29,7 +29,7 @@ Q_SIGNALS:
     void confirmed();
     /// Follows `entered` if it was leaving the box that handed the text over.
     void left();
-    /// The user typed a key that changed the text.
+    /// The user typed a character, or a key such as Backspace that stands for one.
     void typed();
     /// The user pressed Enter in the box.
     void touched();
