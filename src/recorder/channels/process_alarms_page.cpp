@@ -58,7 +58,9 @@ RecorderAlarmsPage::RecorderAlarmsPage(Workspace& workspace)
         Number("Text2", its(s.process_alarm_time_hysteresis))
             .Label(
                 [&] { return s.process_alarm_time_hysteresis[current_alarm_].name + " (Seconds)"; })
-            .Plain_at_refresh()
+            // A refresh shows it plainly, then again through its point as it switches the
+            // alarm's value fields on; that second show is what the user sees.
+            .With_point_when(is_at_work)
             .With_bar("HScroll3")
             .Paging_by(hysteresis_page_step)
             .Shown_when(!tw420),

@@ -37,7 +37,7 @@ constexpr ShownValue shown_values[] = {
     {"BZ630", "Form25", "Text5", "a1 broken sensor level", 10, "20", "20."},
     {"TW420B", "Form25", "Text5", "a1 broken sensor level", 125, "", "12.5"},
     {"TW420B", "Form25", "Text5", "a1 broken sensor level", 125, "20", "20.0"},
-    {"BZ630", "Form27", "Text2", "paa time hysteresis", 30, "", "30"},
+    {"BZ630", "Form27", "Text2", "paa time hysteresis", 30, "", "30."},
     {"BZ630", "Form27", "Text2", "paa time hysteresis", 30, "5", "5."},
     {"BX630", "Form27", "Text1", "paa trip", 40, "", "4.0"},
     {"TW420A", "Form81", "Text1", "scale print interval", 30, "", "30."},
