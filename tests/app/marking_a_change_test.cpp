@@ -14,7 +14,14 @@ struct TypedBox {
 // box commits it. Either way a key stores nothing, and Enter marks the change.
 TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
     const TypedBox boxes[] = {
-        {"Q420", "Form1", "Text6", true},  // proportional band
+        {"Q420", "Form1", "Text6", true},      // proportional band
+        {"BZ630", "Form30", "Text2", true},    // scale print interval
+        {"BZ630", "Form38", "Text5", true},    // maths result high
+        {"TW420A", "Form78", "Text5", false},  // maths result high
+        {"TW420A", "Form78", "Text8", false},  // maths result low
+        {"TW420A", "Form81", "Text2", false},  // scale full scale
+        {"TW420A", "Form81", "Text3", true},   // scale zero
+        {"TW420B", "Form82", "Text3", true},   // second access code
     };
     for (const auto& [model, page_name, box, keys_mark_change] : boxes) {
         WindowBench bench(model);

@@ -35,16 +35,19 @@ Group RecorderMathsPage::Block_and_function(int blocks) {
 Group RecorderMathsPage::Result(Elements first_rows) {
     auto& s = store_;
     const auto places = Chosen_of(s.maths_eng_dp, block_);
+    const auto range_end = [&](const char* name, auto& records, const char* label) {
+        Number end = Number(name, Chosen_of(records, block_)).Label(label).Places_that_fit(places);
+        // On the TW420A the range marks a change only when it commits, unlike the boxes beside it.
+        if (Is_tw420())
+            end.Marks_change_on_commit_only();
+        return end;
+    };
     Table rows{
         first_rows,
         Row{Text("Text2", Chosen_of(s.maths_units, block_)).Label("Maths Eng Units"),
-            Number("Text5", Chosen_of(s.maths_eng_high, block_))
-                .Label("Maths Eng high")
-                .Places_that_fit(places)},
+            range_end("Text5", s.maths_eng_high, "Maths Eng high")},
         Row{Text("Text3", Chosen_of(s.maths_tag, block_)).Label("Maths Block Tag"),
-            Number("Text8", Chosen_of(s.maths_eng_low, block_))
-                .Label("Maths Eng low")
-                .Places_that_fit(places)},
+            range_end("Text8", s.maths_eng_low, "Maths Eng low")},
     };
     rows.Even_columns();
     return Group{"", Columns{rows, Ok_button()}};

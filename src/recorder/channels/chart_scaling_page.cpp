@@ -38,8 +38,10 @@ ChartScalingPage::ChartScalingPage(Workspace& workspace)
                   .With_bar("HScroll1")},
         Group{"", List("Combo2", its(s.tw420_scale_print_pen), pens).Label(Verbatim("Scale Pen"))},
         Group{"",
+              // Unlike the zero below it, the full scale marks a change only when it commits.
               range_end("Text2", s.tw420_scale_engineering_high, "HScroll2")
-                  .Label(Verbatim("Scale Full Scale")),
+                  .Label(Verbatim("Scale Full Scale"))
+                  .Marks_change_on_commit_only(),
               Places_buttons("SSOption1", its(s.tw420_scale_engineering_dp), 2)
                   .Label(Verbatim("Scale Dec Point")),
               range_end("Text3", s.tw420_scale_engineering_low, "HScroll3")
