@@ -48,7 +48,15 @@ struct ShownEntry {
 // that handler marks a change after its work, the pick marks one, though nothing is stored.
 TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick) {
     const ShownEntry lists[] = {
-        {"TW420A", "Form71", "Combo2", true},  // module in position B
+        {"BZ630", "Form30", "Combo1", false},   // trace shown
+        {"BZ630", "Form30", "Combo4", true},    // primary trace colour
+        {"BZ630", "Form38", "Combo2", true},    // maths function
+        {"BZ630", "Form45", "Combo1", true},    // frame type
+        {"TW420A", "Form71", "Combo2", true},   // module in position B
+        {"TW420A", "Form72", "Combo1", true},   // value print shown
+        {"TW420A", "Form81", "Combo1", false},  // scale shown
+        {"TW420A", "Form81", "Combo2", true},   // scale print pen
+        {"TW420B", "Form84", "Combo1", true},   // user language
     };
     for (const auto& [model, page_name, list, marks_change] : lists) {
         WindowBench bench(model);
