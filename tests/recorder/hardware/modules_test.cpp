@@ -139,6 +139,27 @@ TEST(OptionModules, ChoosingADigitalOutputIsNoChange) {
     EXPECT_EQ(bench.page.Find("Combo14").accessibleName(), "Digital o/p 4 source");
 }
 
+// Every pick in a module's lists marks a change, even one that stores nothing new.
+TEST(OptionModules, PickingTheShownEntryOfAModuleListAgainIsAChange) {
+    const std::tuple<const char*, char, int, const char*> cases[] = {
+        {"BX630", 'g', 5, "Combo4"},
+        {"BZ630", 'e', 3, "Combo14"},
+        {"TW420A", 'f', 5, "Combo11"},
+        {"TW420B", 'b', 2, "Combo2"},
+    };
+    for (const auto& [designation, position, type, list] : cases) {
+        ModuleBench bench(designation, position, type);
+        bench.workspace.Set_changes_made(false);
+        const QByteArray before = bench.File_bytes();
+
+        const auto& box = bench.page.Find<QComboBox>(list);
+        ASSERT_GE(box.currentIndex(), 0) << designation << list << " shows no entry";
+        bench.page.Pick(list, box.currentData().toInt());
+        EXPECT_TRUE(bench.workspace.changes_made()) << designation << list;
+        EXPECT_EQ(bench.File_bytes(), before) << designation << list;
+    }
+}
+
 // The standard configurations have no modules, so the suite for every model meets none of this.
 TEST(OptionModules, ReadOnlyModeLeavesOnlyTheSelectors) {
     const std::tuple<const char*, char, int> cases[] = {{"BX630", 'f', 2},  {"BX630", 'g', 5},
