@@ -15,12 +15,16 @@ struct TypedBox {
 TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
     const TypedBox boxes[] = {
         {"Q420", "Form1", "Text6", true},      // proportional band
+        {"BX630", "Form29", "Text1", true},    // chart speed 1
+        {"BZ630", "Form25", "Text6", true},    // filter time
+        {"BZ630", "Form28", "Text1", true},    // on time of real-time alarm 1
         {"BZ630", "Form30", "Text2", true},    // scale print interval
         {"BZ630", "Form38", "Text5", true},    // maths result high
         {"TW420A", "Form78", "Text5", false},  // maths result high
         {"TW420A", "Form78", "Text8", false},  // maths result low
         {"TW420A", "Form81", "Text2", false},  // scale full scale
         {"TW420A", "Form81", "Text3", true},   // scale zero
+        {"TW420B", "Form29", "Text4", true},   // chart length
         {"TW420B", "Form82", "Text3", true},   // second access code
     };
     for (const auto& [model, page_name, box, keys_mark_change] : boxes) {
@@ -48,15 +52,28 @@ struct ShownEntry {
 // that handler marks a change after its work, the pick marks one, though nothing is stored.
 TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick) {
     const ShownEntry lists[] = {
+        {"BX630", "Form31", "Combo3", true},    // module in position E
+        {"BZ630", "Form25", "Combo2", false},   // channel shown
+        {"BZ630", "Form25", "Combo4", true},    // broken-sensor drive
+        {"BZ630", "Form27", "Combo1", false},   // alarm shown
+        {"BZ630", "Form27", "Combo4", true},    // acknowledge type
+        {"BZ630", "Form29", "Combo6", true},    // printing speed
         {"BZ630", "Form30", "Combo1", false},   // trace shown
         {"BZ630", "Form30", "Combo4", true},    // primary trace colour
+        {"BZ630", "Form31", "Combo1", true},    // number of input channels
+        {"BZ630", "Form33", "Combo1", false},   // module position shown
         {"BZ630", "Form38", "Combo2", true},    // maths function
         {"BZ630", "Form45", "Combo1", true},    // frame type
+        {"TW420A", "Form25", "Combo3", true},   // lineariser type
+        {"TW420A", "Form27", "Combo2", true},   // type of process alarm A
         {"TW420A", "Form71", "Combo2", true},   // module in position B
         {"TW420A", "Form72", "Combo1", true},   // value print shown
         {"TW420A", "Form81", "Combo1", false},  // scale shown
         {"TW420A", "Form81", "Combo2", true},   // scale print pen
+        {"TW420B", "Form29", "Combo4", true},   // chart type
+        {"TW420B", "Form71", "Combo1", true},   // number of input channels
         {"TW420B", "Form84", "Combo1", true},   // user language
+        {"TW420B", "Form85", "Combo1", false},  // module position shown
     };
     for (const auto& [model, page_name, list, marks_change] : lists) {
         WindowBench bench(model);
