@@ -15,6 +15,12 @@ struct TypedBox {
 TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
     const TypedBox boxes[] = {
         {"Q420", "Form1", "Text6", true},      // proportional band
+        {"Q470", "Form20", "Text1", true},     // setup password
+        {"Y480", "Form47", "Text2", true},     // engineering value of breakpoint 1
+        {"TO420", "Form86", "Text1", true},    // setup password
+        {"TO420", "Form86", "Text2", false},   // normal chart speed
+        {"TO420", "Form86", "Text3", false},   // fast chart speed
+        {"TO420", "Form88", "Text3", true},    // pen 1 range high
         {"BX630", "Form29", "Text1", true},    // chart speed 1
         {"BZ630", "Form25", "Text6", true},    // filter time
         {"BZ630", "Form28", "Text1", true},    // on time of real-time alarm 1

@@ -19,8 +19,9 @@ PenHardwarePage::PenHardwarePage(Workspace& workspace)
     const auto password = [](const char* name, const char* label, NumParam& record) -> Number {
         return Number(name, record).Label(label).Plain_at_refresh().Secret();
     };
+    // Beside the pass codes, whose every key marks a change, a speed marks one only as it commits.
     const auto speed = [](const char* name, const char* bar, NumParam& record) -> Number {
-        return Number(name, record).With_bar(bar).Paging_by(10);
+        return Number(name, record).With_bar(bar).Paging_by(10).Marks_change_on_commit_only();
     };
 
     Before_refresh([&] { Apply_hardware_configuration(s); });
