@@ -58,6 +58,12 @@ struct ShownEntry {
 // that handler marks a change after its work, the pick marks one, though nothing is stored.
 TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick) {
     const ShownEntry lists[] = {
+        {"Q420", "Form1", "Combo1", true},      // control action
+        {"Q420", "Form6", "Combo2", true},      // input configuration, which keeps its range
+        {"Q470", "Form22", "Combo4", true},     // alarm hysteresis
+        {"Q480", "Form21", "Combo1", true},     // totaliser set-up
+        {"TO420", "Form86", "Combo1", true},    // relay sources
+        {"TO420", "Form87", "Combo1", true},    // alarm 1 type
         {"BX630", "Form31", "Combo3", true},    // module in position E
         {"BZ630", "Form25", "Combo2", false},   // channel shown
         {"BZ630", "Form25", "Combo4", true},    // broken-sensor drive

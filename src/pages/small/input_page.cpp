@@ -88,14 +88,22 @@ SmallInputPage::SmallInputPage(Workspace& workspace) : Page(workspace, "Form6", 
     remote_setpoint.Enabled_when(when(Remote_setpoint_range_applies))
         .Shown_when(when(Remote_setpoint_fitted));
 
+    const auto editable_range_places = [this] {
+        return electrical_range_editable_ ? std::optional(electrical_places_shown_) : std::nullopt;
+    };
+    List configuration("Combo2", s.input_configuration);
+    configuration
+        .On_edit([&, editable_range_places] {
+            Choose_input_configuration(s, model, editable_range_places());
+        })
+        // Only a change of configuration brings its default range.
+        .On_repick([&, editable_range_places] {
+            Choose_input_configuration_again(s, model, editable_range_places());
+        });
+
     Lay_out(
         Rows{
-            Row{List("Combo2", s.input_configuration).On_edit([&, this] {
-                Choose_input_configuration(s, model,
-                                           electrical_range_editable_
-                                               ? std::optional(electrical_places_shown_)
-                                               : std::nullopt);
-            })},
+            Row{configuration},
             Columns{Rows{process_variable, volume}, Rows{electrical, engineering, remote_setpoint}},
         },
         {Button("Command3D2", Verbatim("Lineariser"))

@@ -145,15 +145,22 @@ void Choose_input_configuration(SmallStore& store, const Model& model,
                                 std::optional<int> editable_range_places) {
     if (Measures_level(model))
         return;
-    Write_fixed_values(store);
-    if (editable_range_places && Has_preset(store))
-        Reenter_electrical_range(store, *editable_range_places);
+    Choose_input_configuration_again(store, model, editable_range_places);
     Write_electrical_range(store);
     if (const auto* preset = Find(temperature_presets, store)) {
         Write_scale(store, store.lineariser_units.Is(Units::celsius) ? preset->celsius
                                                                      : preset->fahrenheit);
         Copy_range_to_remote_setpoint(store);
     }
+}
+
+void Choose_input_configuration_again(SmallStore& store, const Model& model,
+                                      std::optional<int> editable_range_places) {
+    if (Measures_level(model))
+        return;
+    Write_fixed_values(store);
+    if (editable_range_places && Has_preset(store))
+        Reenter_electrical_range(store, *editable_range_places);
 }
 
 void Limit_electrical_range(AnalogInput& input) {

@@ -60,6 +60,10 @@ void Apply_input_preset(SmallStore& store, const Model& model);
 /// type.
 void Choose_input_configuration(SmallStore& store, const Model& model,
                                 std::optional<int> editable_range_places = std::nullopt);
+/// After the user chose the configuration that was already shown: what it fixes, as above, but
+/// the ranges are the user's, and stay.
+void Choose_input_configuration_again(SmallStore& store, const Model& model,
+                                      std::optional<int> editable_range_places = std::nullopt);
 
 /// Holds the electrical range to what the input type can measure, from the next entry on.
 void Limit_electrical_range(AnalogInput& input);

@@ -107,6 +107,20 @@ TEST(SmallInputPage, ALoadedElectricalRangeIsNotTakenOverByTheOneShownBefore) {
     EXPECT_EQ(page.Text("Text2"), "20.00");
 }
 
+TEST(SmallInputPage, PickingTheShownConfigurationAgainKeepsTheRangeTyped) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form6");
+    page.Pick("Combo2", type_k);
+    page.Enter("Text4", "500");
+    bench.workspace.Set_changes_made(false);
+
+    page.Pick("Combo2", type_k);
+    EXPECT_EQ(bench.Value("engineering range high"), 500);
+    EXPECT_TRUE(bench.workspace.changes_made());
+    page.Pick("Combo2", type_b);
+    EXPECT_EQ(bench.Value("engineering range high"), 1800);
+}
+
 TEST(SmallInputPage, TheTypedRangeChoosesThePlacesAndLeadsTheRemoteSetpoint) {
     WindowBench bench("Q630");
     bench.Value("option board") = 2;
