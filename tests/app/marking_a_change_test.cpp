@@ -47,6 +47,33 @@ TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
     }
 }
 
+struct LeftBox {
+    const char* model;
+    const char* page;
+    const char* box;
+    bool marks_change;
+};
+
+// Leaving a box without typing in it stores nothing. Most pages count it as a change all the
+// same; a box whose text is its value marks a change only when the text changes.
+TEST(MarkingAChange, LeavingABoxUneditedMarksItOnlyWhereItsPageSaysSo) {
+    const LeftBox boxes[] = {
+        {"Q420", "Form1", "Text6", true},    // proportional band
+        {"Q630", "Form11", "Text2", false},  // configuration title
+        {"TO420", "Form86", "Text2", true},  // normal chart speed
+    };
+    for (const auto& [model, page_name, box, marks_change] : boxes) {
+        WindowBench bench(model);
+        const User page = bench.Open(page_name);
+        bench.workspace.Set_changes_made(false);
+        const QByteArray before = bench.File_bytes();
+
+        page.Press(box, Qt::Key_Tab);
+        EXPECT_EQ(bench.workspace.changes_made(), marks_change) << model << page_name << box;
+        EXPECT_EQ(bench.File_bytes(), before) << model << page_name << box;
+    }
+}
+
 struct ShownEntry {
     const char* model;
     const char* page;

@@ -42,6 +42,8 @@ TitlePage::TitlePage(Workspace& workspace) : Page(workspace, "Form11", "Comments
                      "Text2", [&] { return trailer.config_title; },
                      [&](const QString& title) { trailer.config_title = title; })
                      .Storing_every_key()
+                     // Only a change of the title is an edit.
+                     .Leaving_marks_no_change()
                      .Max_length(longest_title)
                      .Width(longest_title * 3 / 2),
                  Note("Comments"), Custom<QPlainTextEdit>("Text1", show_comments, set_up_comments)},
