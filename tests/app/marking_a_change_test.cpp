@@ -8,6 +8,9 @@ struct TypedBox {
     const char* page;
     const char* box;
     bool keys_mark_change;
+    /// A row set before the page opens, for a box that the standard configuration hides.
+    const char* row_needed = nullptr;
+    int value_needed = 0;
 };
 
 // Some pages mark a change on every key typed into a box, others only when Enter or leaving the
@@ -32,9 +35,19 @@ TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
         {"TW420A", "Form81", "Text3", true},   // scale zero
         {"TW420B", "Form29", "Text4", true},   // chart length
         {"TW420B", "Form82", "Text3", true},   // second access code
+        {"Q860", "Form60", "Text1", false},    // delay timer 1 time delay
+        {"Q860", "Form61", "Text1", false},    // alarm 1 on time
+        {"Q860", "Form63", "Text1", false, "maths block 1 type", 3},   // averaging time
+        {"Q860", "Form63", "Text2", true},                             // constant value
+        {"Q860", "Form63", "Text3", true},                             // constant chosen
+        {"Q860", "Form63", "Text4", true, "maths block 1 type", 3},    // block's eng high
+        {"Q860", "Form65", "Text1", false},                            // output 1 mA high
+        {"Q860", "Form66", "Text1", false, "control output type", 4},  // valve travel time
     };
-    for (const auto& [model, page_name, box, keys_mark_change] : boxes) {
+    for (const auto& [model, page_name, box, keys_mark_change, row_needed, value_needed] : boxes) {
         WindowBench bench(model);
+        if (row_needed)
+            bench.Value(row_needed) = value_needed;
         const User page = bench.Open(page_name);
         bench.workspace.Set_changes_made(false);
         const QByteArray before = bench.File_bytes();

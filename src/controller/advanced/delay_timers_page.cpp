@@ -9,6 +9,7 @@ namespace quillon {
 ControllerDelayTimersPage::ControllerDelayTimersPage(Workspace& workspace)
     : Page(workspace, "Form60", "Delay timers") {
     auto& s = workspace.controller_store();
+    Only_commits_mark_change();
 
     // Both timers share one frame, each time with its unit.
     const auto timer = [&s](int n) -> Elements {

@@ -11,6 +11,9 @@ MathsBlocksPage::MathsBlocksPage(Workspace& workspace)
     auto& s = workspace.controller_store();
     using Block = ControllerStore::MathsBlock;
     using enum MathsBlockType;
+    // Only the averaging time waits for Enter or leaving to mark a change; the range and the
+    // constant mark it on every key.
+    Only_commits_mark_change();
 
     const auto block = [&s, this]() -> Block& { return s.maths_block[block_]; };
     const auto constant = [&s, this]() -> ControllerStore::MathsConstant& {
@@ -101,11 +104,13 @@ MathsBlocksPage::MathsBlocksPage(Workspace& workspace)
             .Label("Maths block eng high")
             .Places([block_places] { return block_places().value; })
             .With_bar("HScroll4")
+            .Marks_change_on_every_key()
             .Applies_when(has_type),
         Number("Text5", of_block(&Block::engineering_low))
             .Label("Maths block eng low")
             .Places([block_places] { return block_places().value; })
             .With_bar("HScroll3")
+            .Marks_change_on_every_key()
             .Applies_when(has_type),
         Places_buttons("Option3D2", block_places, 3).Label("Decimal place").Enabled_when(has_type),
     };
@@ -124,7 +129,8 @@ MathsBlocksPage::MathsBlocksPage(Workspace& workspace)
         Number("Text2", [constant]() -> NumParam& { return constant().number; })
             .Label(Caption([this] { return QString("Constant %1 value").arg(constant_.value); }))
             .Places_as_typed(constant_places)
-            .With_bar("HScroll2"),
+            .With_bar("HScroll2")
+            .Marks_change_on_every_key(),
         Places_buttons("Option3D1", constant_places, 3).Label("Decimal place"),
         Ok_button(),
     };

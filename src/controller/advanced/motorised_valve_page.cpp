@@ -13,6 +13,7 @@ MotorisedValvePage::MotorisedValvePage(Workspace& workspace)
     const auto fitted = [&s] { return Valve_fitted(s); };
     const auto has_feedback = [&s] { return Valve_has_feedback(s); };
 
+    Only_commits_mark_change();
     Name_ok_button("Command3D1(0)");
     Lay_out(Rows{
         Group{"",

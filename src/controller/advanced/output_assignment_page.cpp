@@ -42,6 +42,7 @@ OutputAssignmentPage::OutputAssignmentPage(Workspace& workspace)
     const Model& model = workspace.model();
 
     Close_on_ok();
+    Only_commits_mark_change();
     Before_refresh([&s] { Hold_control_outputs(s); });
 
     const auto relay_row = [&](int n) {

@@ -9,6 +9,7 @@ namespace quillon {
 ControllerRealTimeAlarmsPage::ControllerRealTimeAlarmsPage(Workspace& workspace)
     : Page(workspace, "Form61", "Real Time Alarms") {
     auto& s = workspace.controller_store();
+    Only_commits_mark_change();
 
     const auto frame = [&s](int n, const WeeklyAlarmBoxes& boxes) {
         ControllerStore::RealTimeAlarm& alarm = s.real_time_alarm[n];
