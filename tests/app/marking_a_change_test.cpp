@@ -43,6 +43,9 @@ TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
         {"Q860", "Form63", "Text4", true, "maths block 1 type", 3},    // block's eng high
         {"Q860", "Form65", "Text1", false},                            // output 1 mA high
         {"Q860", "Form66", "Text1", false, "control output type", 4},  // valve travel time
+        {"Q730", "Form67", "Text1", false},                            // power down time
+        {"Q740", "Form68", "Text6", false},                            // program 1 start
+        {"Q740", "Form69", "Text2", false},                            // segment 1 end level
     };
     for (const auto& [model, page_name, box, keys_mark_change, row_needed, value_needed] : boxes) {
         WindowBench bench(model);
@@ -68,12 +71,16 @@ struct LeftBox {
 };
 
 // Leaving a box without typing in it stores nothing. Most pages count it as a change all the
-// same; a box whose text is its value marks a change only when the text changes.
+// same; a box that commits on Enter alone, or whose text is its value, does not.
 TEST(MarkingAChange, LeavingABoxUneditedMarksItOnlyWhereItsPageSaysSo) {
     const LeftBox boxes[] = {
         {"Q420", "Form1", "Text6", true},    // proportional band
         {"Q630", "Form11", "Text2", false},  // configuration title
         {"TO420", "Form86", "Text2", true},  // normal chart speed
+        {"Q860", "Form60", "Text1", true},   // delay timer 1 time delay
+        {"Q730", "Form67", "Text1", false},  // power down time
+        {"Q730", "Form67", "Text2", false},  // segment time adjust
+        {"Q740", "Form68", "Text6", true},   // program 1 start
     };
     for (const auto& [model, page_name, box, marks_change] : boxes) {
         WindowBench bench(model);

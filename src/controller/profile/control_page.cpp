@@ -12,7 +12,9 @@ Number Tenths(int number, NumParam& record, int page_step) {
     return Number(QString("Text%1").arg(number), record)
         .Places(1)
         .With_bar(QString("HScroll%1").arg(number))
-        .Paging_by(page_step);
+        .Paging_by(page_step)
+        // Only Enter commits here: leaving an untouched box is no edit.
+        .Leaving_marks_no_change();
 }
 
 List Combo(int number, EnumParam& record) {
@@ -28,6 +30,7 @@ Tick Enable(int number, EnumParam& record, const char* label) {
 ProfileControlPage::ProfileControlPage(Workspace& workspace)
     : Page(workspace, "Form67", Profile_caption(workspace.model(), "Profile Control")) {
     auto& p = workspace.controller_store().profile;
+    Only_commits_mark_change();
 
     const Group settings{
         "",

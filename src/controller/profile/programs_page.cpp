@@ -23,6 +23,7 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
     const auto level_places = [&s] {
         return Follow_source_decimal_places(s, s.process_variable_source[1]);
     };
+    Only_commits_mark_change();
 
     const auto program_row = [&, this](int row) {
         const auto number = [this, row] { return first_program_ + row - 1; };

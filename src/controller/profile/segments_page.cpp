@@ -49,6 +49,7 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
     const auto level_places = [&s] {
         return Follow_source_decimal_places(s, s.process_variable_source[1]);
     };
+    Only_commits_mark_change();
 
     // Beside the first and the last level stand the numbers of the segments outside the view.
     const auto neighbour_of_level = [first, size](int j) {
