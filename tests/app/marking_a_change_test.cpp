@@ -133,6 +133,17 @@ TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick)
         {"TW420B", "Form71", "Combo1", true},   // number of input channels
         {"TW420B", "Form84", "Combo1", true},   // user language
         {"TW420B", "Form85", "Combo1", false},  // module position shown
+        {"Q860", "Form59", "Combo9", true},     // process variable 1 source
+        {"Q860", "Form60", "Combo1", true},     // delay timer 1 source
+        {"Q860", "Form62", "Combo1", false},    // equation shown
+        {"Q860", "Form62", "Combo2", true},     // operand 1
+        {"Q860", "Form63", "Combo1", false},    // block shown
+        {"Q860", "Form63", "Combo2", true},     // block type
+        {"Q860", "Form65", "Combo2", true},     // relay 1 source
+        {"Q860", "Form65", "Combo6", true},     // output 1 type
+        {"Q730", "Form67", "Combo1", true},     // time units
+        {"Q740", "Form68", "Combo1", true},     // program 1 digital source
+        {"Q740", "Form69", "Combo1", true},     // segment 1 guaranteed hysteresis
     };
     for (const auto& [model, page_name, list, marks_change] : lists) {
         WindowBench bench(model);
