@@ -35,6 +35,14 @@ TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
         {"TW420A", "Form81", "Text3", true},   // scale zero
         {"TW420B", "Form29", "Text4", true},   // chart length
         {"TW420B", "Form82", "Text3", true},   // second access code
+        {"Q860", "Form50", "Text5", true},     // input 1 filter time
+        {"Q860", "Form51", "Text1", false},    // alarm 1 trip
+        {"Q860", "Form52", "Text10", false},   // local setpoint value 1
+        {"Q860", "Form53", "Text1", false},    // power fail recovery time
+        {"Q860", "Form54", "Text2", false},    // setup password
+        {"Q860", "Form55", "Text1", false},    // modbus address
+        {"Q860", "Form56", "Text5", false},    // proportional band 1
+        {"Q860", "Form58", "Text1", false},    // lineariser 1 breakpoint X1
         {"Q860", "Form60", "Text1", false},    // delay timer 1 time delay
         {"Q860", "Form61", "Text1", false},    // alarm 1 on time
         {"Q860", "Form63", "Text1", false, "maths block 1 type", 3},   // averaging time
@@ -43,7 +51,13 @@ TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
         {"Q860", "Form63", "Text4", true, "maths block 1 type", 3},    // block's eng high
         {"Q860", "Form65", "Text1", false},                            // output 1 mA high
         {"Q860", "Form66", "Text1", false, "control output type", 4},  // valve travel time
+        {"Q730", "Form50", "Text3", true},                             // input 1 engineering high
+        {"Q730", "Form54", "Text6", false},                            // bargraph increment
+        {"Q730", "Form55", "Text2(1)", false},                         // float register 1 source
         {"Q730", "Form67", "Text1", false},                            // power down time
+        {"Q740", "Form50", "Text4", true},                             // input 1 engineering low
+        {"Q740", "Form52", "Text18", false},                           // ramp rate
+        {"Q740", "Form54", "Text4", false},                            // profile operator code
         {"Q740", "Form68", "Text6", false},                            // program 1 start
         {"Q740", "Form69", "Text2", false},                            // segment 1 end level
     };
@@ -68,22 +82,33 @@ struct LeftBox {
     const char* page;
     const char* box;
     bool marks_change;
+    // What the box needs to be workable, if anything.
+    const char* record = nullptr;
+    int value = 0;
 };
 
 // Leaving a box without typing in it stores nothing. Most pages count it as a change all the
 // same; a box that commits on Enter alone, or whose text is its value, does not.
 TEST(MarkingAChange, LeavingABoxUneditedMarksItOnlyWhereItsPageSaysSo) {
+    const char* const template_record = "template application";
+    constexpr int cascade = 11;
     const LeftBox boxes[] = {
-        {"Q420", "Form1", "Text6", true},    // proportional band
-        {"Q630", "Form11", "Text2", false},  // configuration title
-        {"TO420", "Form86", "Text2", true},  // normal chart speed
-        {"Q860", "Form60", "Text1", true},   // delay timer 1 time delay
-        {"Q730", "Form67", "Text1", false},  // power down time
-        {"Q730", "Form67", "Text2", false},  // segment time adjust
-        {"Q740", "Form68", "Text6", true},   // program 1 start
+        {"Q420", "Form1", "Text6", true},                               // proportional band
+        {"Q630", "Form11", "Text2", false},                             // configuration title
+        {"TO420", "Form86", "Text2", true},                             // normal chart speed
+        {"Q860", "Form55", "Text1", false},                             // modbus address
+        {"Q860", "Form56", "Text22", true},                             // approach band 1
+        {"Q860", "Form56", "Text23", false, template_record, cascade},  // slave approach band
+        {"Q860", "Form60", "Text1", true},                              // delay timer 1 time delay
+        {"Q730", "Form55", "Text2(1)", true},                           // float register 1 source
+        {"Q730", "Form67", "Text1", false},                             // power down time
+        {"Q730", "Form67", "Text2", false},                             // segment time adjust
+        {"Q740", "Form68", "Text6", true},                              // program 1 start
     };
-    for (const auto& [model, page_name, box, marks_change] : boxes) {
+    for (const auto& [model, page_name, box, marks_change, record, value] : boxes) {
         WindowBench bench(model);
+        if (record)
+            bench.Value(record) = value;
         const User page = bench.Open(page_name);
         bench.workspace.Set_changes_made(false);
         const QByteArray before = bench.File_bytes();

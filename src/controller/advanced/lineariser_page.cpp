@@ -10,6 +10,7 @@ namespace quillon {
 
 ControllerLineariserPage::ControllerLineariserPage(Workspace& workspace)
     : Page(workspace, "Form58", "Custom Lineariser") {
+    Only_commits_mark_change();
     auto& s = workspace.controller_store();
 
     // The X and Y boxes of a lineariser take turns: "Text1", "Text2" ... or "Text11" ...

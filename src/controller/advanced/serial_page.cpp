@@ -9,6 +9,7 @@ namespace quillon {
 
 ControllerSerialPage::ControllerSerialPage(Workspace& workspace)
     : Page(workspace, "Form55", "Serial configuration") {
+    Only_commits_mark_change();
     auto& s = workspace.controller_store();
 
     const auto register_source = [&s](int n) {
@@ -20,7 +21,8 @@ ControllerSerialPage::ControllerSerialPage(Workspace& workspace)
 
     Lay_out(Rows{
         Group{"", List("Combo1", s.serial_configuration), List("Combo2", s.serial_parity),
-              Value_row(1, s.modbus_address)},
+              // Only Enter commits the address, so leaving it unedited is no change.
+              Value_row(1, s.modbus_address).Leaving_marks_no_change()},
         // The Q860's rows stand unnamed at 0 to 0, since it has no float registers.
         Group{"", For_each(1, s.float_register_source.count, register_source)},
     });

@@ -40,6 +40,7 @@ Group Alarm_slot(ControllerStore& s, const int& alarm_group, int slot) {
 
 ControllerAlarmsPage::ControllerAlarmsPage(Workspace& workspace)
     : Page(workspace, "Form51", "Alarms") {
+    Only_commits_mark_change();
     auto& s = workspace.controller_store();
     const auto slot = [&](int number) { return Alarm_slot(s, alarm_group_, number); };
 

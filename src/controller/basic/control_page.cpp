@@ -22,6 +22,7 @@ Number Fixed_output(int row, NumParam& output) {
 
 ControllerControlPage::ControllerControlPage(Workspace& workspace)
     : Page(workspace, "Form53", "Control configuration") {
+    Only_commits_mark_change();
     auto& s = workspace.controller_store();
     const auto limit = [&s](int row, NumParam& record, auto applies) {
         return Value_row(row, record).Places(1).Applies_when([&s, applies] { return applies(s); });

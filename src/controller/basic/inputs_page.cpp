@@ -8,6 +8,7 @@ namespace quillon {
 
 ControllerInputsPage::ControllerInputsPage(Workspace& workspace)
     : Page(workspace, "Form50", "Analog Inputs") {
+    // Unlike the family's other pages, every key typed into a box here marks a change.
     using Input = ControllerInput;
     auto& s = workspace.controller_store();
 

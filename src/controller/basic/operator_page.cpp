@@ -8,6 +8,7 @@ namespace quillon {
 
 ControllerOperatorPage::ControllerOperatorPage(Workspace& workspace)
     : Page(workspace, "Form54", "Operator configuration") {
+    Only_commits_mark_change();
     auto& s = workspace.controller_store();
     const Model& model = workspace.model();
     const bool is_q740 = model.Is(ModelIndex::q740);

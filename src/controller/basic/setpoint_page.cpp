@@ -11,6 +11,7 @@ namespace quillon {
 
 ControllerSetpointPage::ControllerSetpointPage(Workspace& workspace)
     : Page(workspace, "Form52", "Set point configuration") {
+    Only_commits_mark_change();
     auto& s = workspace.controller_store();
     const bool has_remote_setpoint = !workspace.model().Is(ModelIndex::q740);
     const bool ramp_soak_optional = workspace.model().Is(ModelIndex::q730);

@@ -28,6 +28,7 @@ Number Optional_term(int row, Ref<NumParam> record) {
 }  // namespace
 
 TuningPage::TuningPage(Workspace& workspace) : Page(workspace, "Form56", "Tune parameters") {
+    Only_commits_mark_change();
     auto& s = workspace.controller_store();
     const NumParam& input_places = s.input[1].engineering_dp;
     auto& band = s.proportional_band;
@@ -71,9 +72,11 @@ TuningPage::TuningPage(Workspace& workspace) : Page(workspace, "Form56", "Tune p
             .Places(1)
             .Applies_when(cascade),
         Tenths(22, s.approach_band).Label("Approach Band 1").Paging_by(1),
+        // Only Enter commits the slave's approach band, so leaving it unedited is no change.
         Tenths(23, s.slave_approach_band)
             .Label("Slave approach band")
             .Paging_by(1)
+            .Leaving_marks_no_change()
             .Applies_when(cascade),
         Tenths(15, s.manual_reset_value),
         Tenths(21, s.slave_manual_reset_value)
