@@ -158,6 +158,16 @@ TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick)
         {"TW420B", "Form71", "Combo1", true},   // number of input channels
         {"TW420B", "Form84", "Combo1", true},   // user language
         {"TW420B", "Form85", "Combo1", false},  // module position shown
+        {"Q860", "Form49", "Combo3", true},     // control output type
+        {"Q860", "Form49", "Combo12", true},    // mains frequency
+        {"Q860", "Form50", "Combo1", false},    // analog input shown
+        {"Q860", "Form50", "Combo4", true},     // broken sensor drive
+        {"Q860", "Form51", "Combo1", true},     // alarm 1 type
+        {"Q860", "Form53", "Combo2", true},     // pv fail action
+        {"Q860", "Form56", "Combo1", true},     // tune parameter 1
+        {"Q860", "Form57", "Combo1", true},     // option board type
+        {"Q860", "Form58", "Combo1", false},    // lineariser 1 breakpoints shown
+        {"Q860", "Form58", "Combo3", true},     // custom lineariser 1 source
         {"Q860", "Form59", "Combo9", true},     // process variable 1 source
         {"Q860", "Form60", "Combo1", true},     // delay timer 1 source
         {"Q860", "Form62", "Combo1", false},    // equation shown
@@ -166,7 +176,10 @@ TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick)
         {"Q860", "Form63", "Combo2", true},     // block type
         {"Q860", "Form65", "Combo2", true},     // relay 1 source
         {"Q860", "Form65", "Combo6", true},     // output 1 type
+        {"Q730", "Form52", "Combo1", true},     // local setpoint source 1
+        {"Q730", "Form55", "Combo2", true},     // serial parity
         {"Q730", "Form67", "Combo1", true},     // time units
+        {"Q740", "Form54", "Combo1", true},     // operator local-cascade display
         {"Q740", "Form68", "Combo1", true},     // program 1 digital source
         {"Q740", "Form69", "Combo1", true},     // segment 1 guaranteed hysteresis
     };

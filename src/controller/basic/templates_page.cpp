@@ -12,6 +12,12 @@ TemplatesPage::TemplatesPage(Workspace& workspace) : Page(workspace, "Form49", "
 
     const auto open_master_action = [this] { template_just_picked_ = true; };
     const auto close_master_action = [this] { template_just_picked_ = false; };
+    // Picking the template or output type already stored writes no defaults, but the action
+    // lists that it fills again pick their actions again, which rewires heating and cooling.
+    const auto repick_actions = [&s, open_master_action] {
+        Apply_control_action(s);
+        open_master_action();
+    };
     const auto action_list = [&](const char* name, EnumParam& action, auto offered, auto apply) {
         const auto rewire = [&s, apply] { apply(s); };
         return List(name, action)
@@ -33,11 +39,12 @@ TemplatesPage::TemplatesPage(Workspace& workspace) : Page(workspace, "Form49", "
             .Mapped([&] { return Build_template_list(s, model); })
             .On_edit([&] { Apply_template_defaults(s); })
             .On_edit(open_master_action)
-            .On_repick(open_master_action),
+            .On_repick(repick_actions),
         List("Combo3", s.control_output_type)
             .Mapped([&] { return Offer_output_types(s, model); })
             .On_edit([&] { Apply_output_type_defaults(s); })
-            .On_edit(close_master_action),
+            .On_edit(close_master_action)
+            .On_repick(repick_actions),
         Tick("Check3D1", "", s.customised_template)
             .Label("Custom template enable")
             .On_edit(close_master_action),

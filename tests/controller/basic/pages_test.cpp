@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,27 @@ TEST(TemplatesPage, OnlyAPickRewiresHeatingAndCooling) {
     page.Pick("Combo3", heat_relay_cool_digital);
     page.Pick("Combo1", both_reverse);
     EXPECT_EQ(bench.Value("control output 3 source"), 27);
+}
+
+TEST(TemplatesPage, PickingTheStoredTemplateOrOutputTypeAgainKeepsTheActionsAndRewiresThem) {
+    constexpr int single_loop = 1;
+    constexpr int single_loop_output = 26;
+    const std::pair<const char*, int> picked_again[] = {
+        {"Combo2", single_loop},
+        {"Combo3", heat_relay_cool_digital},
+    };
+    for (const auto& [list, code] : picked_again) {
+        WindowBench bench("Q860");
+        const User page = bench.Open("Form49");
+        page.Pick("Combo2", single_loop);
+        page.Pick("Combo3", heat_relay_cool_digital);
+        page.Pick("Combo4", both_reverse);
+        bench.Value("control output 3 source") = 0;
+
+        page.Pick(list, code);
+        EXPECT_EQ(bench.Value("control action"), both_reverse) << list;
+        EXPECT_EQ(bench.Value("control output 3 source"), single_loop_output) << list;
+    }
 }
 
 TEST(TemplatesPage, ACascadesMasterActionOpensOnPickingItsTemplateEvenAgain) {
