@@ -11,6 +11,7 @@ public:
 
 private:
     bool template_just_picked_ = false;
+    bool action_lists_refilled_ = false;
 };
 
 }  // namespace quillon

@@ -72,6 +72,24 @@ TEST(TemplatesPage, ACascadesMasterActionOpensOnPickingItsTemplateEvenAgain) {
     EXPECT_FALSE(bench.Open("Form49").Is_enabled("Combo4"));
 }
 
+// Filled again by a pick of the stored output type, the action lists lack the enabling that a
+// change of type brings, until the page next applies it.
+TEST(TemplatesPage, PickingTheStoredOutputTypeAgainLeavesBothActionListsOpenUntilARefresh) {
+    WindowBench bench("Q860");
+    const User page = bench.Open("Form49");
+    page.Pick("Combo2", 1);  // a single loop, which has no slave action
+    page.Pick("Combo3", heat_relay_cool_digital);
+    EXPECT_FALSE(page.Is_enabled("Combo1"));
+
+    page.Pick("Combo3", heat_relay_cool_digital);
+    EXPECT_TRUE(page.Is_enabled("Combo1"));
+    EXPECT_TRUE(page.Is_enabled("Combo4"));
+    page.Pick("Combo4", both_reverse);
+    EXPECT_TRUE(page.Is_enabled("Combo1")) << "an action's pick applies no enabling";
+
+    EXPECT_FALSE(bench.Open("Form49").Is_enabled("Combo1"));
+}
+
 TEST(TemplatesPage, TurningToItIsAChangeUnlessReadOnly) {
     for (const Access access : {Access::full, Access::read_only}) {
         WindowBench bench("Q740", access);
