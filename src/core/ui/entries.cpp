@@ -58,7 +58,10 @@ QWidget* TypedField::Make_body() {
         if (stores_every_key_)
             box_->Commit();
     });
-    QObject::connect(box_, &EntryBox::touched, &page(), [this] { Mark_change(); });
+    QObject::connect(box_, &EntryBox::touched, &page(), [this] {
+        if (enter_marks_change_)
+            Mark_change();
+    });
     QObject::connect(box_, &EntryBox::passed, &page(), [this] {
         if (leaving_marks_change_)
             Mark_change();

@@ -35,6 +35,7 @@ protected:
     bool stores_every_key_ = false;
     std::optional<bool> keys_mark_change_;
     bool leaving_marks_change_ = true;
+    bool enter_marks_change_ = true;
     std::optional<Caption> unit_;
     Action enter_rule_;
     Action leave_rule_;
@@ -94,6 +95,11 @@ public:
     Self& Leaving_marks_no_change() {
         this->leaving_marks_change_ = false;
         return this->self();
+    }
+    /// Only a commit of typed text marks a change: no key, Enter or leaving does by itself.
+    Self& Only_edits_mark_change() {
+        this->enter_marks_change_ = false;
+        return Marks_change_on_commit_only().Leaving_marks_no_change();
     }
     /// A pass code, which is masked in read-only mode.
     Self& Secret() {

@@ -43,7 +43,7 @@ TitlePage::TitlePage(Workspace& workspace) : Page(workspace, "Form11", "Comments
                      [&](const QString& title) { trailer.config_title = title; })
                      .Storing_every_key()
                      // Only a change of the title is an edit.
-                     .Leaving_marks_no_change()
+                     .Only_edits_mark_change()
                      .Max_length(longest_title)
                      .Width(longest_title * 3 / 2),
                  Note("Comments"), Custom<QPlainTextEdit>("Text1", show_comments, set_up_comments)},

@@ -20,6 +20,7 @@ public:
             Number("every_key", value).Marks_change_on_every_key(),
             Number("commits_only", value).Marks_change_on_commit_only(),
             Number("enter_only", value).Marks_change_on_commit_only().Leaving_marks_no_change(),
+            Number("edits_only", value).Only_edits_mark_change(),
         });
     }
 };
@@ -32,10 +33,11 @@ TEST(Typing, MarksAChangeWhereTheBoxOrElseItsPageSays) {
         bool page_keys_mark;
         bool key_marks;
         bool leaving_unedited_marks;
+        bool enter_unedited_marks = true;
     } cases[] = {
         {"as_its_page", true, true, true},  {"as_its_page", false, false, true},
         {"every_key", false, true, true},   {"commits_only", true, false, true},
-        {"enter_only", true, false, false},
+        {"enter_only", true, false, false}, {"edits_only", true, false, false, false},
     };
     for (const auto& c : cases) {
         EditContext context(translator, Access::full);
@@ -56,6 +58,9 @@ TEST(Typing, MarksAChangeWhereTheBoxOrElseItsPageSays) {
         focus_afresh();
         QTest::keyClick(&box, Qt::Key_Tab);
         EXPECT_EQ(context.changes_made(), c.leaving_unedited_marks) << c.box;
+        focus_afresh();
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(context.changes_made(), c.enter_unedited_marks) << c.box;
         // The first box is full: the key is turned down, but it was pressed.
         focus_afresh();
         QTest::keyClick(&box, Qt::Key_End);
@@ -63,8 +68,6 @@ TEST(Typing, MarksAChangeWhereTheBoxOrElseItsPageSays) {
         EXPECT_EQ(context.changes_made(), c.key_marks) << c.box << " " << c.page_keys_mark;
         EXPECT_EQ(value.value, 123) << c.box;
 
-        QTest::keyClick(&box, Qt::Key_Return);
-        EXPECT_TRUE(context.changes_made()) << c.box;
         focus_afresh();
         user.Type(c.box, "5");
         QTest::keyClick(&box, Qt::Key_Tab);
