@@ -3,20 +3,46 @@
 namespace quillon {
 namespace {
 
-struct TypedBox {
+/// A box or list of a page, and whether what a test does to it marks a change.
+struct Field {
     const char* model;
     const char* page;
-    const char* box;
-    bool keys_mark_change;
-    /// A row set before the page opens, for a box that the standard configuration hides.
-    const char* row_needed = nullptr;
-    int value_needed = 0;
+    const char* name;
+    bool marks_change;
+    /// A row set before the page opens, for a field that the standard configuration hides.
+    const char* record = nullptr;
+    int value = 0;
 };
+
+/// The field's page, open with no change marked.
+struct OpenPage {
+    explicit OpenPage(const Field& field) : bench(field.model), page(Opened(bench, field)) {
+        bench.workspace.Set_changes_made(false);
+        file_before = bench.File_bytes();
+    }
+
+    static User Opened(WindowBench& bench, const Field& field) {
+        if (field.record)
+            bench.Value(field.record) = field.value;
+        return bench.Open(field.page);
+    }
+
+    bool Changes_made() const { return bench.workspace.changes_made(); }
+    bool File_changed() const { return bench.File_bytes() != file_before; }
+
+    WindowBench bench;
+    User page;
+    QByteArray file_before;
+};
+
+std::string Where(const Field& field) {
+    return std::string(field.model) + " " + field.page + " " + field.name;
+}
 
 // Some pages mark a change on every key typed into a box, others only when Enter or leaving the
 // box commits it. Either way a key stores nothing, and Enter marks the change.
 TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
-    const TypedBox boxes[] = {
+    const Field boxes[] = {
         {"Q420", "Form1", "Text6", true},      // proportional band
         {"Q470", "Form20", "Text1", true},     // setup password
         {"Y480", "Form47", "Text2", true},     // engineering value of breakpoint 1
@@ -61,38 +87,22 @@ TEST(MarkingAChange, AKeyMarksItOnlyWhereItsPageSaysSoAndStoresNothing) {
         {"Q740", "Form68", "Text6", false},                            // program 1 start
         {"Q740", "Form69", "Text2", false},                            // segment 1 end level
     };
-    for (const auto& [model, page_name, box, keys_mark_change, row_needed, value_needed] : boxes) {
-        WindowBench bench(model);
-        if (row_needed)
-            bench.Value(row_needed) = value_needed;
-        const User page = bench.Open(page_name);
-        bench.workspace.Set_changes_made(false);
-        const QByteArray before = bench.File_bytes();
-
-        page.Type(box, "7");
-        EXPECT_EQ(bench.workspace.changes_made(), keys_mark_change) << model << page_name << box;
-        EXPECT_EQ(bench.File_bytes(), before) << model << page_name << box;
-        page.Press(box, Qt::Key_Return);
-        EXPECT_TRUE(bench.workspace.changes_made()) << model << page_name << box;
+    for (const Field& box : boxes) {
+        const OpenPage open(box);
+        open.page.Type(box.name, "7");
+        EXPECT_EQ(open.Changes_made(), box.marks_change) << Where(box);
+        EXPECT_FALSE(open.File_changed()) << Where(box);
+        open.page.Press(box.name, Qt::Key_Return);
+        EXPECT_TRUE(open.Changes_made()) << Where(box);
     }
 }
-
-struct LeftBox {
-    const char* model;
-    const char* page;
-    const char* box;
-    bool marks_change;
-    // What the box needs to be workable, if anything.
-    const char* record = nullptr;
-    int value = 0;
-};
 
 // Leaving a box without typing in it stores nothing. Most pages count it as a change all the
 // same; a box that commits on Enter alone, or whose text is its value, does not.
 TEST(MarkingAChange, LeavingABoxUneditedMarksItOnlyWhereItsPageSaysSo) {
     const char* const template_record = "template application";
     constexpr int cascade = 11;
-    const LeftBox boxes[] = {
+    const Field boxes[] = {
         {"Q420", "Form1", "Text6", true},                               // proportional band
         {"Q630", "Form11", "Text2", false},                             // configuration title
         {"TO420", "Form86", "Text2", true},                             // normal chart speed
@@ -105,31 +115,18 @@ TEST(MarkingAChange, LeavingABoxUneditedMarksItOnlyWhereItsPageSaysSo) {
         {"Q730", "Form67", "Text2", false},                             // segment time adjust
         {"Q740", "Form68", "Text6", true},                              // program 1 start
     };
-    for (const auto& [model, page_name, box, marks_change, record, value] : boxes) {
-        WindowBench bench(model);
-        if (record)
-            bench.Value(record) = value;
-        const User page = bench.Open(page_name);
-        bench.workspace.Set_changes_made(false);
-        const QByteArray before = bench.File_bytes();
-
-        page.Press(box, Qt::Key_Tab);
-        EXPECT_EQ(bench.workspace.changes_made(), marks_change) << model << page_name << box;
-        EXPECT_EQ(bench.File_bytes(), before) << model << page_name << box;
+    for (const Field& box : boxes) {
+        const OpenPage open(box);
+        open.page.Press(box.name, Qt::Key_Tab);
+        EXPECT_EQ(open.Changes_made(), box.marks_change) << Where(box);
+        EXPECT_FALSE(open.File_changed()) << Where(box);
     }
 }
-
-struct ShownEntry {
-    const char* model;
-    const char* page;
-    const char* list;
-    bool marks_change;
-};
 
 // Picking the entry that a list already shows runs its page's handler as any pick does. Where
 // that handler marks a change after its work, the pick marks one, though nothing is stored.
 TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick) {
-    const ShownEntry lists[] = {
+    const Field lists[] = {
         {"Q420", "Form1", "Combo1", true},      // control action
         {"Q420", "Form6", "Combo2", true},      // input configuration, which keeps its range
         {"Q470", "Form22", "Combo4", true},     // alarm hysteresis
@@ -183,17 +180,13 @@ TEST(MarkingAChange, PickingTheShownEntryAgainMarksItWhereItsPageMarksEveryPick)
         {"Q740", "Form68", "Combo1", true},     // program 1 digital source
         {"Q740", "Form69", "Combo1", true},     // segment 1 guaranteed hysteresis
     };
-    for (const auto& [model, page_name, list, marks_change] : lists) {
-        WindowBench bench(model);
-        const User page = bench.Open(page_name);
-        bench.workspace.Set_changes_made(false);
-        const QByteArray before = bench.File_bytes();
-
-        const auto& box = page.Find<QComboBox>(list);
-        ASSERT_GE(box.currentIndex(), 0) << model << page_name << list << " shows no entry";
-        page.Pick(list, box.currentData().toInt());
-        EXPECT_EQ(bench.workspace.changes_made(), marks_change) << model << page_name << list;
-        EXPECT_EQ(bench.File_bytes(), before) << model << page_name << list;
+    for (const Field& list : lists) {
+        const OpenPage open(list);
+        const auto& box = open.page.Find<QComboBox>(list.name);
+        ASSERT_GE(box.currentIndex(), 0) << Where(list) << " shows no entry";
+        open.page.Pick(list.name, box.currentData().toInt());
+        EXPECT_EQ(open.Changes_made(), list.marks_change) << Where(list);
+        EXPECT_FALSE(open.File_changed()) << Where(list);
     }
 }
 
