@@ -141,11 +141,6 @@ List& List::On_repick(Action rule) {
     return *this;
 }
 
-List& List::Repick_does_nothing() {
-    repick_does_nothing_ = true;
-    return *this;
-}
-
 QWidget* List::Make_body() {
     box_ = new QComboBox;
     box_->setObjectName(name_);
@@ -155,13 +150,10 @@ QWidget* List::Make_body() {
 
     QObject::connect(box_, &QComboBox::activated, &page(), [this](int index) {
         const int code = box_->itemData(index).toInt();
-        const bool repicked = code == setting_.get();
-        if (repicked && repick_rule_)
+        if (repick_rule_ && code == setting_.get())
             page().Edit(repick_rule_);
-        else if (!repicked || !repick_does_nothing_)
+        else
             Act([&] { setting_.set(code); });
-        else if (marks_change_ && page().context().full_access())
-            page().context().Set_changes_made();
     });
     return box_;
 }

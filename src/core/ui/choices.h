@@ -74,9 +74,6 @@ public:
     List& Offering(std::function<bool(int code)> is_offered);
     /// Picking the stored entry again runs `rule` instead of the On_edit rules, and marks a change.
     List& On_repick(Action rule);
-    /// Picking the stored entry again does nothing: for a list whose page marks a change only
-    /// when the value changes.
-    List& Repick_does_nothing();
 
 private:
     QWidget* Make_body() override;
@@ -89,7 +86,6 @@ private:
     std::optional<Dynamic<std::vector<int>>> offsets_;
     std::function<bool(int)> is_offered_;
     Action repick_rule_;
-    bool repick_does_nothing_ = false;
     Choices listed_;
     QComboBox* box_ = nullptr;
 };
