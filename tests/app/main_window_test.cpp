@@ -103,7 +103,15 @@ TEST(TitlePage, EditsReachTheTrailerAtOnceAndNothingElseWrites) {
     EXPECT_EQ(page.Text("Text1"), "");
     page.Click("Command3d1");
     EXPECT_EQ(trailer.config_comments, "");
-    EXPECT_FALSE(bench.workspace.changes_made());
+    bench.Trigger("mnutitle");
+    page.Click("Command3d2");
+    EXPECT_FALSE(bench.workspace.changes_made()) << "there was nothing to clear";
+
+    page.Find<QLineEdit>("Text2").setFocus();
+    page.Find<QLineEdit>("Text2").selectAll();
+    page.Find<QLineEdit>("Text2").insert("pasted");  // as a paste does
+    EXPECT_EQ(trailer.config_title, "pasted");
+    EXPECT_TRUE(bench.workspace.changes_made());
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ QWidget* TypedField::Make_body() {
     QObject::connect(box_, &EntryBox::typed, &page(), [this] {
         if (keys_mark_change_.value_or(page().keys_mark_change()))
             Mark_change();
-        if (stores_every_key_)
-            box_->Commit();
     });
+    if (stores_every_edit_)
+        QObject::connect(box_, &QLineEdit::textEdited, &page(), [this] { box_->Commit(); });
     QObject::connect(box_, &EntryBox::touched, &page(), [this] {
         if (enter_marks_change_)
             Mark_change();
@@ -387,8 +387,8 @@ Entry::Entry(QString name, Dynamic<QString> stored_text, std::function<void(cons
         Read_only();
 }
 
-Entry& Entry::Storing_every_key() {
-    stores_every_key_ = true;
+Entry& Entry::Storing_every_edit() {
+    stores_every_edit_ = true;
     return *this;
 }
 

@@ -32,7 +32,7 @@ protected:
     int characters_wide_ = 8;
     int max_length_ = 0;
     bool secret_ = false;
-    bool stores_every_key_ = false;
+    bool stores_every_edit_ = false;
     std::optional<bool> keys_mark_change_;
     bool leaving_marks_change_ = true;
     bool enter_marks_change_ = true;
@@ -239,7 +239,8 @@ public:
     Entry(QString name, Dynamic<QString> stored_text,
           std::function<void(const QString&)> store = {});
 
-    Entry& Storing_every_key();
+    /// Stores the text at every change that the user makes to it, typed or pasted.
+    Entry& Storing_every_edit();
 
 private:
     QString Stored_text() const override { return stored_text_(); }

@@ -41,13 +41,17 @@ TitlePage::TitlePage(Workspace& workspace) : Page(workspace, "Form11", "Comments
                  Entry(
                      "Text2", [&] { return trailer.config_title; },
                      [&](const QString& title) { trailer.config_title = title; })
-                     .Storing_every_key()
+                     .Storing_every_edit()
                      // Only a change of the title is an edit.
                      .Only_edits_mark_change()
                      .Max_length(longest_title)
                      .Width(longest_title * 3 / 2),
                  Note("Comments"), Custom<QPlainTextEdit>("Text1", show_comments, set_up_comments)},
-            {Button("Command3d2", "Clear", [&] { trailer.config_comments.clear(); }).Edits()});
+            {Button("Command3d2", "Clear", [&, this] {
+                 // Emptying comments that are empty already changes nothing.
+                 if (!trailer.config_comments.isEmpty())
+                     Edit([&] { trailer.config_comments.clear(); });
+             }).Enabled_when([&] { return workspace.full_access(); })});
 }
 
 }  // namespace quillon
