@@ -1,5 +1,7 @@
 #include "controller/basic/operator_page.h"
 
+#include <utility>
+
 #include "controller/basic/page_rules.h"
 #include "core/ui/kit.h"
 #include "store/workspace.h"
@@ -22,12 +24,37 @@ ControllerOperatorPage::ControllerOperatorPage(Workspace& workspace)
              Number("Text5", s.profile.config_code).Secret()}
             .Shown_when([&] { return Profile_codes_apply(s, model); }),
     };
+    // A display button that the page turns on to show a choice counts as picked, and so marks a
+    // change: the choices of a configuration loaded since the user last saw the page mark one
+    // when the user turns to it.
+    const auto choices_now = [&s] {
+        return DisplayChoices{s.operator_ratio_display_enable.value,
+                              s.operator_bias_display_enable.value};
+    };
+    const auto turns_a_button = [](int seen, int now) {
+        return now != seen && (now == 0 || now == 1);
+    };
+    On_load([this] { loading_ = true; });
+    On_activate([this, &workspace, choices_now, turns_a_button] {
+        if (std::exchange(loading_, false))
+            return;
+        const DisplayChoices now = choices_now();
+        if (choices_seen_ && workspace.full_access() &&
+            (turns_a_button(choices_seen_->ratio, now.ratio) ||
+             turns_a_button(choices_seen_->bias, now.bias)))
+            workspace.Set_changes_made();
+        choices_seen_ = now;
+    });
+    const auto seen = [this, choices_now] { choices_seen_ = choices_now(); };
+
     // The bargraph's frame stands empty on the Q860.
     const Rows display{
         Group{"", Options("Option3D2", s.operator_ratio_display_enable, {"No", "Yes"})
-                      .Label("Operator ratio display")},
+                      .Label("Operator ratio display")
+                      .On_edit(seen)},
         Group{"", Options("Option3D1", s.operator_bias_display_enable, {"No", "Yes"})
-                      .Label("Operator bias display")},
+                      .Label("Operator bias display")
+                      .On_edit(seen)},
         Group{"", Number("Text6", s.bargraph_increment).Shown_when(!model.Is(ModelIndex::q860))}
             .Kept_when_empty(),
     };

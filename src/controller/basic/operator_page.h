@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/ui/page.h"
@@ -12,7 +13,15 @@ public:
     explicit ControllerOperatorPage(Workspace& workspace);
 
 private:
+    /// The display choices as the page last showed them to the user.
+    struct DisplayChoices {
+        int ratio;
+        int bias;
+    };
+
     std::vector<int> loc_rem_key_map_;
+    std::optional<DisplayChoices> choices_seen_;
+    bool loading_ = false;
 };
 
 }  // namespace quillon

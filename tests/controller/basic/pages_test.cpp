@@ -272,6 +272,32 @@ TEST(ControllerOperatorPage, ATemplateOutsideTheListKeepsTheLocalRemoteKeysLastO
     EXPECT_EQ(bench.Open("Form54").Codes("Combo1"), for_single_loop);
 }
 
+// The display choices take the button that a configuration loaded since the page was last seen
+// turns on as a pick, which marks a change; the same choice turns no button and marks none.
+TEST(ControllerOperatorPage, ADisplayChoiceThatALoadTurnsMarksAChangeWhenThePageIsShown) {
+    for (const auto& [record, value, marks] : {
+             std::tuple{"operator bias display enable", 1, true},
+             {"operator ratio display enable", 1, true},
+             {"operator bias display enable", 0, false},
+         }) {
+        WindowBench bench("Q860");
+        bench.Open("Form54");
+        bench.Value(record) = value;
+        bench.Save_and_reopen();
+        ASSERT_FALSE(bench.workspace.changes_made()) << record;
+        const User page = bench.Open("Form54");
+        EXPECT_EQ(bench.workspace.changes_made(), marks) << record << " " << value;
+        EXPECT_TRUE(
+            page.Is_ticked(QString(record).contains("bias") ? "Option3D1(1)" : "Option3D2(1)") ==
+            (value == 1));
+
+        // Seen once, the choice turns no button at the next showing.
+        bench.workspace.Set_changes_made(false);
+        bench.Open("Form54");
+        EXPECT_FALSE(bench.workspace.changes_made()) << record;
+    }
+}
+
 TEST(ControllerSetpointPage, RampSoakBringsTheProfileCodesAndEndsWithTheSetpoint) {
     WindowBench bench("Q730");
     EXPECT_FALSE(bench.Open("Form54").Is_shown("Text4"));
