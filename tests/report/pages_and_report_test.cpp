@@ -25,6 +25,13 @@ QString Value_of(const QString& line) {
     return line.section(" #t ", 1).trimmed();
 }
 
+/// The value of the line with this label, if there is one.
+std::optional<QString> Reported(const QStringList& lines, const QString& label) {
+    const auto line = std::ranges::find_if(
+        lines, [&](const QString& line) { return line.trimmed().startsWith(label + " #t "); });
+    return line == lines.end() ? std::nullopt : std::optional(Value_of(*line));
+}
+
 /// A model, with raw values that bring into view what its standard configuration leaves hidden.
 struct Shown {
     QString designation;
@@ -322,12 +329,11 @@ TEST(AlarmsAndReport, ATo420TripReadsAsTheSameNumberForEveryTypeOfItsAlarm) {
             const QStringList lines = Valued_lines(bench.workspace);
             for (int alarm = 1; alarm <= 4; ++alarm) {
                 const QString label = QString("alarm %1 trip value").arg(alarm);
-                const auto line = std::ranges::find_if(
-                    lines, [&](const QString& line) { return line.trimmed().startsWith(label); });
-                ASSERT_NE(line, lines.end()) << label.toStdString();
-                EXPECT_EQ(Leading_number(Value_of(*line)),
+                const std::optional<QString> reported = Reported(lines, label);
+                ASSERT_TRUE(reported) << label.toStdString();
+                EXPECT_EQ(Leading_number(*reported),
                           Leading_number(page.Text(trip_boxes[alarm - 1])))
-                    << Value_of(*line).toStdString() << " in the report";
+                    << reported->toStdString() << " in the report";
             }
         }
     }
@@ -351,11 +357,9 @@ TEST(PenRangesAndReport, TheRetransmissionRangeReadsAsItsPageShowsIt) {
         const QStringList lines = Valued_lines(bench.workspace);
         for (const auto& [label, box, shown] : {std::tuple{"retransmission high", "Text1", high},
                                                 {"retransmission low", "Text2", low}}) {
-            const auto line = std::ranges::find_if(
-                lines, [&](const QString& line) { return line.trimmed().startsWith(label); });
-            ASSERT_NE(line, lines.end()) << label;
             EXPECT_EQ(page.Text(box), shown) << label << " on the page, function " << function;
-            EXPECT_EQ(Value_of(*line), shown) << label << " in the report, function " << function;
+            EXPECT_EQ(Reported(lines, label), shown)
+                << label << " in the report, function " << function;
         }
     }
 }
@@ -382,13 +386,8 @@ TEST(ChartAndAlarmsAndReport, ARangeAndATripFedByAMathsBlockReadAsTheirPagesShow
     EXPECT_EQ(alarms.Text("Text1"), "0.500");
 
     const QStringList lines = Valued_lines(bench.workspace);
-    const auto reported = [&](const QString& label) {
-        const auto line = std::ranges::find_if(
-            lines, [&](const QString& line) { return line.trimmed().startsWith(label + " #t "); });
-        return line == lines.end() ? QString() : Value_of(*line);
-    };
-    EXPECT_EQ(reported("trend 1 range high"), "0.75");
-    EXPECT_EQ(reported("paA trip"), "0.500");
+    EXPECT_EQ(Reported(lines, "trend 1 range high"), "0.75");
+    EXPECT_EQ(Reported(lines, "paA trip"), "0.500");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryNumberBox,
