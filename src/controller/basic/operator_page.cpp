@@ -31,8 +31,10 @@ ControllerOperatorPage::ControllerOperatorPage(Workspace& workspace)
         return DisplayChoices{s.operator_ratio_display_enable.value,
                               s.operator_bias_display_enable.value};
     };
+    // A choice is stored as the index of its button, "No" or "Yes".
+    constexpr int display_buttons = 2;
     const auto turns_a_button = [](int seen, int now) {
-        return now != seen && (now == 0 || now == 1);
+        return now != seen && now >= 0 && now < display_buttons;
     };
     On_load([this] { loading_ = true; });
     On_activate([this, &workspace, choices_now, turns_a_button] {
