@@ -112,37 +112,25 @@ private:
     }
 
     void Begin_page(Break cause) {
-        const ReportFace ending = face_;
-        ReportFace label_face = ReportFace::body;
-        switch (medium_) {
-            case ReportMedium::paper:
-                if (cause != Break::none)
-                    face_ = Plain(face_);
-                break;
-            case ReportMedium::screen:
-                // A page starts in the face that the first page had when it ended.
-                if (pages_.size() == 1)
-                    later_face_ = face_;
-                if (cause != Break::none)
-                    face_ = later_face_;
-                label_face = face_;
-                break;
-            case ReportMedium::screen_by_line_count:
-                face_ = ReportFace::body;
-                break;
-        }
-        const ReportFace measured = medium_ == ReportMedium::paper ? ending : label_face;
+        // Text that goes on after a break keeps its size but drops its marks, on paper and on the
+        // screen alike; a page by line count starts afresh.
+        if (medium_ == ReportMedium::screen_by_line_count)
+            face_ = ReportFace::body;
+        else if (cause != Break::none)
+            face_ = Plain(face_);
 
+        // Every label is in the body face, and stands where its medium puts the first page's.
         ReportPage& page = pages_.emplace_back();
         const QString label = QString("page  %1").arg(pages_.size());
-        const int width = metrics_.Width(label, measured);
-        const int height = metrics_.Line_height(measured);
+        const int width = metrics_.Width(label, ReportFace::body);
+        const int height = metrics_.Line_height(ReportFace::body);
         const int margin = page_.margin_horizontal;
-        page.label = medium_ != ReportMedium::paper || cause == Break::wrapped_line
-                         ? PlacedText{(page_.width - width) / 2, page_.height - height - margin / 2,
-                                      label_face, label}
-                         : PlacedText{(extent_width_ - width) / 2,
-                                      extent_height_ - (height + margin) / 2, label_face, label};
+        page.label =
+            medium_ == ReportMedium::paper
+                ? PlacedText{(extent_width_ - width) / 2, extent_height_ - (height + margin) / 2,
+                             ReportFace::body, label}
+                : PlacedText{(page_.width - width) / 2, page_.height - height - margin / 2,
+                             ReportFace::body, label};
         label_top_ = page.label.y;
 
         if (cause != Break::wrapped_line)
@@ -218,7 +206,6 @@ private:
     const int value_column_;
     std::vector<ReportPage> pages_;
     ReportFace face_ = ReportFace::body;
-    ReportFace later_face_ = ReportFace::body;
     Break line_begun_by_ = Break::ended_line;
     int line_start_;
     int x_ = 0;

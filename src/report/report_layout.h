@@ -66,13 +66,11 @@ struct ReportPage {
 enum class ReportMedium {
     /// The printer's printable area, from its top left corner. A page ends where one more line of
     /// the font in effect would pass the bottom margin, and its text goes on in that font's size,
-    /// in the body's underline and weight. The label of a page begun by an ended line is centred
-    /// on the printable area, halfway down the bottom margin; a page begun by a wrapped line has
-    /// it on the whole sheet, lower.
+    /// in the body's underline and weight. Every label is centred on the printable area, halfway
+    /// down the bottom margin.
     paper,
-    /// The whole sheet, pages ending as on paper. Every label stands where a page begun on paper
-    /// by a wrapped line has it, and every page after the first starts in the face that the first
-    /// one ended in.
+    /// The whole sheet, pages ending and going on as on paper. Every label is centred on the
+    /// sheet, half the bottom margin above its foot.
     screen,
     /// The whole sheet, a page ending after as many ended lines as it has room for body lines. A
     /// wrapped line does not count, nor is a taller face's line, so such a page may run below its

@@ -152,37 +152,34 @@ TEST(ReportLayout, APageEndsAtAnEndedLineWhenOneMoreLineOfTheFontInEffectWouldPa
     }
 }
 
-TEST(ReportLayout, PagesAreLabelledAtTheFootWhereTheirMediumAndTheirBreakSay) {
+// However a page began, and whatever face the text before its break was in.
+TEST(ReportLayout, EveryLabelIsInTheBodyFaceWhereItsMediumPutsTheFirstPagesLabel) {
     const struct {
         const char* what;
         Medium medium;
         QString text;
-        PlacedText second_label;
     } cases[] = {
-        {"paper, after an ended line", Medium::paper, Lines(11), Label_on_printable_area(2)},
-        // Measured in the face in effect, printed in the body face.
-        {"paper, after an ended underlined line", Medium::paper, Lines(9) + " #l Group #n Rest #n",
-         Body(4080, 2630, "page  2")},
-        {"paper, after a wrapped line", Medium::paper, Lines(9) + "Last #t " + ten_letter_words,
-         Label_on_sheet(2)},
-        {"screen, after an ended line", Medium::screen, Lines(13), Label_on_sheet(2)},
+        {"paper, after an ended line", Medium::paper, Lines(11)},
+        {"paper, after an ended underlined line", Medium::paper, Lines(9) + " #l Group #n Rest #n"},
+        {"paper, after a wrapped line", Medium::paper, Lines(9) + "Last #t " + ten_letter_words},
+        {"paper, after a wrapped underlined line", Medium::paper,
+         Lines(9) + " #l Last #t " + ten_letter_words},
+        {"paper, after a name that reaches the value column", Medium::paper,
+         Lines(9) + "Channel 12 engineering range high alarms #t 1 #n "},
+        {"screen, after an ended line", Medium::screen, Lines(13)},
         {"screen, after a wrapped line", Medium::screen,
-         Lines(11) + "Last #t " + ten_letter_words + " x", Label_on_sheet(2)},
-        // In the face that the first page ended in.
-        {"screen, after an ended underlined line",
-         Medium::screen,
-         Lines(11) + " #l Group #n Rest #n",
-         {4580, 2910, Face::line, "page  2"}},
-        {"screen, by line count", Medium::screen_by_line_count, Lines(11) + " #l Group #n Rest #n",
-         Label_on_sheet(2)},
+         Lines(11) + "Last #t " + ten_letter_words + " x"},
+        {"screen, after an ended underlined line", Medium::screen,
+         Lines(11) + " #l Group #n Rest #n"},
+        {"screen, by line count", Medium::screen_by_line_count, Lines(11) + " #l Group #n Rest #n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto pages = Lay_out(c.text, c.medium);
         ASSERT_EQ(pages.size(), 2u);
-        EXPECT_EQ(pages[0].label,
-                  c.medium == Medium::paper ? Label_on_printable_area(1) : Label_on_sheet(1));
-        EXPECT_EQ(pages[1].label, c.second_label);
+        const auto label = c.medium == Medium::paper ? Label_on_printable_area : Label_on_sheet;
+        EXPECT_EQ(pages[0].label, label(1));
+        EXPECT_EQ(pages[1].label, label(2));
     }
     EXPECT_EQ(Lay_out("")[0].label, Label_on_printable_area(1));
     EXPECT_THAT(Lay_out("")[0].texts, testing::IsEmpty());
@@ -195,24 +192,24 @@ TEST(ReportLayout, TextThatGoesOnAfterAPageBreakTakesTheFaceThatItsMediumSays) {
         QString text;
         PlacedText first_on_the_second;
     } cases[] = {
-        {"paper: a line's size, unmarked",
+        {"a line's size, unmarked",
          Medium::paper,
          Lines(9) + " #l Group #n Rest #n",
          {1000, 500, Face::plain_line, "Rest"}},
-        {"paper: a heading's size, unmarked",
+        {"a heading's size, unmarked",
          Medium::paper,
          Lines(6) + " #h Title #n #n Rest #n",
          {1000, 500, Face::plain_heading, "Rest"}},
-        {"paper: a wrapped value, unmarked",
+        {"a wrapped value, unmarked",
          Medium::paper,
          Lines(9) + " #l Last #t " + ten_letter_words,
          {5000, 500, Face::plain_line, QString(10, 'c')}},
-        {"paper: the body", Medium::paper, Lines(11), Body(1000, 500, "Line11")},
-        {"screen: as the first page ended",
+        {"the body", Medium::paper, Lines(11), Body(1000, 500, "Line11")},
+        {"the screen as paper",
          Medium::screen,
          Lines(11) + " #l Group #n Rest #n",
-         {1000, 500, Face::line, "Rest"}},
-        {"screen, by line count: the body", Medium::screen_by_line_count,
+         {1000, 500, Face::plain_line, "Rest"}},
+        {"by line count, the body", Medium::screen_by_line_count,
          Lines(11) + " #l Group #n Rest #n", Body(1000, 500, "Rest")},
     };
     for (const auto& c : cases) {
@@ -221,13 +218,27 @@ TEST(ReportLayout, TextThatGoesOnAfterAPageBreakTakesTheFaceThatItsMediumSays) {
         ASSERT_EQ(pages.size(), 2u);
         EXPECT_EQ(pages[1].texts.front(), c.first_on_the_second);
     }
+}
 
-    // Every later page of the screen starts so, however the one before it ended.
-    const auto pages =
-        Lay_out(Lines(11) + " #l Group #n " + Lines(12) + "Last #t 1 #n ", Medium::screen);
-    ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(pages[2].texts.front(), (PlacedText{1000, 500, Face::line, "Last"}));
-    EXPECT_EQ(pages[2].label.face, Face::line);
+// A group's heading that ends the first page must not underline the rows of the pages after it,
+// which carry no style of their own.
+TEST(ReportLayout, PagesAfterAFirstThatEndsWithAHeadingGoOnInTheBody) {
+    QString rows;
+    for (int row = 1; row <= 29; ++row)
+        rows += QString("Segment %1 #t %1 #n ").arg(row);
+    for (const Medium medium : {Medium::paper, Medium::screen}) {
+        SCOPED_TRACE(static_cast<int>(medium));
+        const int lines = medium == Medium::paper ? 9 : 11;
+        const auto pages = Lay_out(Lines(lines) + " #l Profile segments #n  #s " + rows, medium);
+        ASSERT_EQ(pages.size(), 4u);
+        EXPECT_EQ(pages[0].texts.back(),
+                  (PlacedText{1960, 500 + lines * 200, Face::line, "segments"}));
+        for (std::size_t page = 1; page < pages.size(); ++page) {
+            EXPECT_EQ(pages[page].label.face, Face::body);
+            for (const PlacedText& placed : pages[page].texts)
+                EXPECT_EQ(placed.face, Face::body) << page << placed.text.toStdString();
+        }
+    }
 }
 
 TEST(ReportLayout, AValueThatWrapsOntoANewPageGoesOnAtTheValueColumn) {

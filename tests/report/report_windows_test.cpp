@@ -11,6 +11,7 @@
 #include <set>
 
 #include "report/report_exports.h"
+#include "report/report_text.h"
 #include "report/ui/preview_window.h"
 #include "report/ui/report_fonts.h"
 #include "report/ui/report_printing.h"
@@ -28,6 +29,22 @@ QString Report_of_lines(int count) {
     for (int line = 1; line <= count; ++line)
         text += QString("Input %1 engineering range high #t %2.0 #n ").arg(line).arg(line * 10);
     return text;
+}
+
+/// Only what `contents` asks for: comments, and the groups named.
+void Report_only(Trailer& trailer, const QStringList& groups, const QStringList& contents) {
+    trailer.report_title_flag = false;
+    trailer.report_summary_only = false;
+    trailer.report_comments_flag = contents.contains("Comments");
+    for (qsizetype group = 0; group < groups.size(); ++group)
+        trailer.group_include[group] = contents.contains(groups[group]);
+}
+
+QString Short_words(int count) {
+    QStringList words;
+    for (int word = 1; word <= count; ++word)
+        words += QString("w%1").arg(word % 100);
+    return words.join(' ');
 }
 
 int Pages_in_pdf(const QString& path) {
@@ -228,6 +245,32 @@ TEST(ReportWindows, EachOpeningTurnsTheOpenWindowWhollyToTheModeAskedFor) {
     Expect_shows(*window, preview);
 }
 
+// The rows of a group carry no style of their own: a first page that ends with the group's
+// heading must not underline the pages after it, which the printer prints in the body.
+TEST(PrintPreview, GoesOnInTheBodyAfterAFirstPageThatEndsWithAHeading) {
+    WindowBench bench("Q740");
+    Trailer& trailer = bench.workspace.configuration().trailer();
+    Report_only(trailer, bench.workspace.configuration().database().group_names,
+                {"Comments", "Profile segments"});
+    for (int comment_lines = 40; comment_lines < 100; ++comment_lines) {
+        trailer.config_comments = QStringList(comment_lines, "Note").join("\r\n");
+        const auto& pages = Open_preview(bench, Build_report_text(bench.workspace)).pages();
+        const PlacedText& last = pages[0].texts.back();
+        if (last.text != "segments")
+            continue;
+        EXPECT_EQ(last.face, ReportFace::line);
+        ASSERT_GT(pages.size(), 2u);
+        for (std::size_t page = 1; page < pages.size(); ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(pages[page].label.face, ReportFace::body);
+            for (const PlacedText& placed : pages[page].texts)
+                EXPECT_EQ(placed.face, ReportFace::body) << placed.text.toStdString();
+        }
+        return;
+    }
+    FAIL() << "No length of comments ends the first page with the group's heading.";
+}
+
 // The large recorders' reports are long: a page is drawn when it is turned to.
 TEST(PrintPreview, ShowsALargeRecordersPagesOneAtATimeEachOfTheLinesThatABodyPageHolds) {
     WindowBench bench("BZ630");
@@ -270,6 +313,56 @@ TEST(PrintPreview, ShowsALargeRecordersPagesOneAtATimeEachOfTheLinesThatABodyPag
     EXPECT_EQ(preview.current_page(), static_cast<int>(pages.size()) - 1);
     EXPECT_FALSE(user.Is_enabled("Command3D6"));
     EXPECT_TRUE(user.Is_enabled("Command3D5"));
+}
+
+// Pages begun by a wrapped line, in a long comment or below a long name, are labelled as the
+// first page is, within the printable area: a printer would cut a label below it.
+TEST(Printing, LabelsEveryPageWhereItLabelsTheFirstInsideThePrintableArea) {
+    const struct {
+        const char* model;
+        bool widest_margins;
+        QStringList contents;
+    } cases[] = {{"TO420", false, {"Comments"}}, {"Q860", true, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        Bench bench(c.model);
+        Trailer& trailer = bench.workspace.configuration().trailer();
+        trailer.config_comments = Short_words(1400);
+        const QStringList& groups = bench.workspace.configuration().database().group_names;
+        Report_only(trailer, groups, c.contents.isEmpty() ? groups : c.contents);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        PageGeometry sheet = Page_geometry(printer, trailer);
+        if (c.widest_margins) {
+            sheet.margin_vertical = Margin_range(sheet.width).limits.high;
+            sheet.margin_horizontal = Margin_range(sheet.height).limits.high;
+        }
+        const ReportFonts fonts(trailer.report_font);
+        const auto pages =
+            Lay_out_report(Build_report_text(bench.workspace), sheet, fonts, ReportMedium::paper);
+        ASSERT_GT(pages.size(), 1u);
+
+        int pages_begun_by_a_wrap = 0;
+        const PlacedText& first = pages[0].label;
+        for (std::size_t page = 1; page < pages.size(); ++page) {
+            SCOPED_TRACE(page);
+            const PlacedText& label = pages[page].label;
+            EXPECT_EQ(label.face, ReportFace::body);
+            EXPECT_EQ(label.y, first.y);
+            EXPECT_NEAR(label.x + fonts.Width(label.text, ReportFace::body) / 2.0,
+                        first.x + fonts.Width(first.text, ReportFace::body) / 2.0, 1);
+            EXPECT_LE(label.y + fonts.Line_height(ReportFace::body), sheet.printable_height);
+            // A page that goes on at the value column, or within a comment, began by a wrap. The
+            // last page may hold nothing but its label.
+            if (pages[page].texts.empty())
+                continue;
+            const PlacedText& top = pages[page].texts.front();
+            pages_begun_by_a_wrap +=
+                top.x > sheet.margin_vertical ||
+                (top.text.startsWith('w') && pages[page - 1].texts.back().text.startsWith('w'));
+        }
+        EXPECT_GT(pages_begun_by_a_wrap, 0);
+    }
 }
 
 TEST(Printing, AFailingPrinterIsReportedItsJobAbandonedAndTheBoxClosed) {
