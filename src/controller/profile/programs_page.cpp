@@ -1,5 +1,7 @@
 #include "controller/profile/programs_page.h"
 
+#include <array>
+
 #include "controller/profile/profile_caption.h"
 #include "controller/profile/profile_rules.h"
 #include "core/ui/kit.h"
@@ -12,6 +14,12 @@ namespace {
 using Program = ControllerStore::Program;
 
 constexpr int programs_shown = 5;
+
+// Over the program's label, its five boxes and its source.
+constexpr std::array<const char*, 7> headings{
+    "Program",      "Program Start",          "Program End", "Ramp Hysteresis", "Soak Hysteresis",
+    "Repeat Count", "Digital Program Source",
+};
 
 }  // namespace
 
@@ -36,7 +44,7 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
         const auto box = [row](int column, Ref<NumParam> record) {
             const int cell = programs_shown * column + row;
             return Number(QString("Text%1").arg(cell + programs_shown), std::move(record))
-                .Unlabelled()
+                .Captioned_by(headings[column + 1])
                 .Width(6)
                 .With_bar(QString("HScroll%1").arg(cell))
                 .Bar_below()
@@ -70,7 +78,7 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
                 .Word_at(infinite_repeats, Verbatim("Infinite"))
                 .Enabled_when(is_on),
             List(QString("Combo%1").arg(row), its(&Program::select_source))
-                .Unlabelled()
+                .Captioned_by(headings[6])
                 .Enabled_when(is_on),
             Button(QString("SSCommand%1").arg(row), "Segments",
                    [&profile, number] { Select_program_segments(profile, number()); })
@@ -78,15 +86,9 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
                 .Enabled_when(is_on),
         };
     };
-    const Row headings{
-        Note("Program").Bold(),
-        Note("Program Start").Bold(),
-        Note("Program End").Bold(),
-        Note("Ramp Hysteresis").Bold(),
-        Note("Soak Hysteresis").Bold(),
-        Note("Repeat Count").Bold(),
-        Note("Digital Program Source").Bold(),
-    };
+    Row heading_row;
+    for (const char* heading : headings)
+        heading_row.Add(Note(heading).Bold());
 
     On_activate([this] { end_tied_ = {}; });
     Lay_out(Row{
@@ -98,7 +100,7 @@ ProfileProgramsPage::ProfileProgramsPage(Workspace& workspace)
                          }},
                  Limits{1, size.programs - programs_shown + 1}, programs_shown)
             .Moving_by(1),
-        Group{"", Table{headings, For_each(1, programs_shown, program_row)}},
+        Group{"", Table{heading_row, For_each(1, programs_shown, program_row)}},
     });
 }
 

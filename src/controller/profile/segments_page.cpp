@@ -9,6 +9,8 @@
 namespace quillon {
 namespace {
 
+constexpr const char* hysteresis_heading = "Guaranteed Hysteresis";
+
 const char* Kind_label(SegmentKind kind) {
     switch (kind) {
         case SegmentKind::soak_time:
@@ -114,7 +116,7 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
             Rows{Row{event(1), event(2)}, Row{event(3), event(4)}},
             List(QString("Combo%1").arg(k),
                  [segment]() -> EnumParam& { return segment().guaranteed_ramp_soak; })
-                .Unlabelled(),
+                .Captioned_by(hysteresis_heading),
         };
         return row.Enabled_when(in_view);
     };
@@ -122,7 +124,7 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
     // A level and a time are told by their labels, so their headings stand over those too.
     const Row headings{Note("Segment").Bold(), Note("Level").Bold().Over_labels(),
                        Note("Time/Rate").Bold().Over_labels(), Note("Time Events").Bold(),
-                       Note("Guaranteed Hysteresis").Bold()};
+                       Note(hysteresis_heading).Bold()};
     Table table{headings, level(1)};
     for (int k = 1; k <= segment_rows; ++k) {
         table.Add(segment_row(k));

@@ -104,6 +104,9 @@ public:
     /// state that it stores again is the one already stored.
     Tick& Marks_change_on_leaving();
 
+    /// Its own text says what it is.
+    bool Offer_caption(const Caption& /*caption*/) override { return false; }
+
 private:
     QWidget* Make_body() override;
     void Show(Presence presence) override;
@@ -171,6 +174,9 @@ public:
 
     Button& Opens(QString page_name);
     Button& Edits();
+
+    /// Its own text says what it does.
+    bool Offer_caption(const Caption& /*caption*/) override { return false; }
 
 private:
     QWidget* Make_body() override;

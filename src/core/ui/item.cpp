@@ -69,8 +69,15 @@ QLabel* Item::Build_label(Page& page) {
     if (label_) {
         cells_.label = new QLabel;
         cells_.label->setTextFormat(Qt::PlainText);
+        Label_contents(*label_);
     }
     return cells_.label;
+}
+
+bool Item::Offer_caption(const Caption& caption) {
+    if (!label_ && !caption_elsewhere_)
+        caption_elsewhere_ = caption;
+    return true;
 }
 
 void Item::Build_into(Page& page, QGridLayout& form) {
@@ -120,8 +127,12 @@ void Item::Refresh(Presence container) {
     QWidget* editor = nullptr;
     if (cells_.body)
         editor = cells_.body->focusProxy() ? cells_.body->focusProxy() : cells_.body;
-    if (shown && cells_.label && editor)
-        editor->setAccessibleName(cells_.label->text());
+    if (shown && editor) {
+        if (cells_.label)
+            editor->setAccessibleName(cells_.label->text());
+        else if (caption_elsewhere_)
+            editor->setAccessibleName(Shown(*caption_elsewhere_));
+    }
     const auto any_holds = [](const std::vector<Condition>& conditions) {
         return std::ranges::any_of(conditions, [](const Condition& holds) { return holds(); });
     };

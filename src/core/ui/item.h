@@ -41,6 +41,11 @@ public:
 
     void Refresh(Presence container);
 
+    /// A container's label offers its caption to the items within, in order, until one takes
+    /// it: an item without a caption of its own takes it as its accessible name. Says whether
+    /// it was taken, or is no longer to be offered.
+    virtual bool Offer_caption(const Caption& caption);
+
 protected:
     virtual QWidget* Make_body() = 0;
     /// Runs once, after Make_body.
@@ -51,6 +56,8 @@ protected:
 
     /// For an item that puts its contents into its container's grid, and so has no body.
     QLabel* Build_label(Page& page);
+    /// Called with the item's own label, for an item whose label names what it holds.
+    virtual void Label_contents(const Caption& /*caption*/) {}
 
     Page& page() const { return *page_; }
     QString Shown(const Caption& caption) const;
@@ -61,6 +68,8 @@ protected:
     };
 
     std::optional<Caption> label_;
+    /// Without a label: the caption that stands for it elsewhere, its accessible name.
+    std::optional<Caption> caption_elsewhere_;
     bool across_ = false;
     std::vector<Requirement> requirements_;
     std::vector<Condition> dimmed_when_;
@@ -84,6 +93,13 @@ public:
     }
     Self& Unlabelled() {
         this->label_.reset();
+        return self();
+    }
+    /// Without a label, for an item whose caption stands elsewhere: in a note beside it, in its
+    /// column's heading or as its group's title. That caption is its accessible name.
+    Self& Captioned_by(Caption caption) {
+        this->label_.reset();
+        this->caption_elsewhere_ = std::move(caption);
         return self();
     }
     /// In a table's row, its body runs on to the row's end, and starts in its label's cell if it

@@ -106,6 +106,17 @@ void Container::Add(const Elements& elements) {
     children_.insert(children_.end(), elements.begin(), elements.end());
 }
 
+bool Container::Offer_caption(const Caption& caption) {
+    return label_ || std::ranges::any_of(children_, [&caption](const Element& child) {
+               return child->Offer_caption(caption);
+           });
+}
+
+void Container::Label_contents(const Caption& caption) {
+    std::ranges::any_of(children_,
+                        [&caption](const Element& child) { return child->Offer_caption(caption); });
+}
+
 void Container::Show(Presence presence) {
     for (const Element& child : children_)
         child->Refresh(presence);

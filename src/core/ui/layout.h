@@ -17,8 +17,12 @@ public:
     void Add(const Element& element) { children_.push_back(element); }
     void Add(const Elements& elements);
 
+    /// Its own label names what is within, as a label beside a field names that field.
+    bool Offer_caption(const Caption& caption) override;
+
 protected:
     void Show(Presence presence) override;
+    void Label_contents(const Caption& caption) override;
 
     /// Fills `widget` with a column of labels and a column of bodies.
     void Build_form(QWidget& widget);
@@ -129,6 +133,9 @@ public:
     Note& Over_labels();
     /// Within a border, as a value that the page works out.
     Note& Bordered();
+
+    /// It is a caption itself.
+    bool Offer_caption(const Caption& /*caption*/) override { return false; }
 
 private:
     QWidget* Make_body() override;

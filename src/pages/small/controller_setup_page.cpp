@@ -50,7 +50,7 @@ ControllerSetupPage::ControllerSetupPage(Workspace& workspace)
                 Last_tick("Check3D2", startup_output)}
                 .Label("Startup output")}
             .Enabled_when([&] { return Startup_output_applies(s); }),
-        Group{"Auto output", List("Combo6", s.auto_state).Unlabelled()}.Enabled_when(
+        Group{"Auto output", List("Combo6", s.auto_state).Captioned_by("Auto output")}.Enabled_when(
             [&] { return Auto_state_applies(s); }),
     };
     const Group functions{

@@ -30,7 +30,7 @@ HardwarePage::HardwarePage(Workspace& workspace) : Page(workspace, "Form4", "Har
 
     Lay_out(Rows{
         Group{"", Note(Verbatim(board_label)),
-              List("Combo7", s.option_board).Unlabelled().On_edit([this] {
+              List("Combo7", s.option_board).Captioned_by(Verbatim(board_label)).On_edit([this] {
                   board_was_chosen_ = true;
               })},
         Group{"", List("Combo6", s.hardware_assignment).On_edit([&] {

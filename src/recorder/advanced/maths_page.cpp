@@ -22,7 +22,7 @@ Condition RecorderMathsPage::Function_between(OptionCode auto first, OptionCode 
 Group RecorderMathsPage::Block_and_function(int blocks) {
     // The captions fill the left half, the lists the right.
     const auto captioned = [](const char* caption, List list) {
-        return Row{Note(caption).Over_labels(), list.Unlabelled().Across()};
+        return Row{Note(caption).Over_labels(), list.Captioned_by(caption).Across()};
     };
     return Group{"", Table{captioned("Maths Block to Configure",
                                      Selector("Combo1", "", block_,
@@ -190,12 +190,13 @@ Tw420MathsPage::Tw420MathsPage(Workspace& workspace) : RecorderMathsPage(workspa
         Row{Cell{}, box("Text7")},
     };
     operands.Even_columns();
+    const char* const result_places = "Maths Result DP";
     Lay_out(Rows{
         Block_and_function(tw420_maths_blocks),
         Group{"", operands}.Kept_when_empty(),
-        Result({Row{Note("Maths Result DP").Over_labels(),
+        Result({Row{Note(result_places).Over_labels(),
                     Places_buttons("Option3D1", Chosen_of(store_.maths_eng_dp, block_), 3)
-                        .Unlabelled()
+                        .Captioned_by(result_places)
                         .Across()}}),
     });
 }

@@ -67,9 +67,10 @@ Group Alarm_frame(const EditContext& context, int number, CalendarAlarm& alarm) 
     off_time.Add(
         List(list_name(2 * minutes_row), alarm.off_time.mins, minutes).Label("Off Minutes"));
 
+    const QString title = QString("Real Time Alarm %1").arg(number);
     return Group{
-        QString("Real Time Alarm %1").arg(number),
-        Options(QString("SSOption%1").arg(number), alarm.enable, {"no", "yes"}).Unlabelled(),
+        title,
+        Options(QString("SSOption%1").arg(number), alarm.enable, {"no", "yes"}).Captioned_by(title),
         Columns{on_time, off_time}.Enabled_when([&] { return alarm.enable.value != 0; }),
     };
 }

@@ -238,5 +238,56 @@ TEST(FramedOk, OkStandsAtTheRightOfTheFrameThatThePagePutsItInAndDismissesThePag
     EXPECT_TRUE(dismissed);
 }
 
+class CaptionsPage : public Page {
+public:
+    CaptionsPage(EditContext& context, Records& r) : Page(context, "captions", "Captions") {
+        const Caption board_caption = Verbatim([&r] { return r.board.value ? "Fitted" : "Board"; });
+        Lay_out(Rows{
+            Number("labelled", r.bias).Label("Bias"),
+            Row{Number("first", r.bias).Unlabelled(), Number("second", r.ratio).Unlabelled(),
+                Tick("tick", "Kept", r.mode)}
+                .Label("Row caption"),
+            Row{Tick("own text", "Its own", r.mode)}.Label("Ticks' row"),
+            Row{Note("A note"), Number("after a note", r.ratio).Unlabelled()}.Label("Noted row"),
+            Row{Number("own label", r.ratio).Label("Own"), Number("beside", r.bias).Unlabelled()}
+                .Label("Labelled row"),
+            Table{Row{Number("in a table", r.bias).Unlabelled()}}.Label("Table caption"),
+            Group{"", Note(board_caption),
+                  Options("board", r.board, {"no", "yes"}).Captioned_by(board_caption)},
+        });
+    }
+};
+
+// As a label names the field beside it, a row's label names the first field within that has no
+// caption of its own; a caption that stands elsewhere names the field that it is given to.
+TEST(Captions, NameTheFieldsThatTheyStandFor) {
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context(translator, Access::full);
+    Records r;
+    CaptionsPage page{context, r};
+    page.show();
+    Settle();
+    const User user{page};
+    const auto name_of = [&](const char* editor) { return user.Find(editor).accessibleName(); };
+
+    EXPECT_EQ(name_of("labelled"), "Bias");
+    EXPECT_EQ(name_of("first"), "Row caption");
+    EXPECT_EQ(name_of("second"), "");
+    EXPECT_EQ(name_of("tick"), "");
+    EXPECT_EQ(name_of("own text"), "");
+    EXPECT_EQ(name_of("after a note"), "Noted row");
+    EXPECT_EQ(name_of("own label"), "Own");
+    EXPECT_EQ(name_of("beside"), "");
+    EXPECT_EQ(name_of("in a table"), "Table caption");
+
+    // A group of buttons is named as a whole.
+    const auto board_name = [&] { return user.Find("board(0)").parentWidget()->accessibleName(); };
+    EXPECT_EQ(board_name(), "Board");
+    user.Click("board(1)");
+    EXPECT_EQ(board_name(), "Fitted");
+}
+
 }  // namespace
 }  // namespace quillon
