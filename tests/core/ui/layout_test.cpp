@@ -20,6 +20,23 @@ struct Records {
     NumParam ratio{{"ratio", 20, 0, 100}};
 };
 
+/// A page of the kit's own, shown.
+template <typename KitPage>
+struct OnScreen {
+    explicit OnScreen(Access access = Access::full) : context(translator, access) {
+        page.show();
+        Settle();
+    }
+
+    Responder responder;
+    ScratchFolders folders;
+    Translator translator{folders};
+    EditContext context;
+    Records r;
+    KitPage page{context, r};
+    User user{page};
+};
+
 class GroupPage : public Page {
 public:
     GroupPage(EditContext& context, Records& r) : Page(context, "groups", "Groups") {
@@ -96,15 +113,9 @@ public:
 };
 
 TEST(TableLayout, AHeadingStandsOverItsColumnsLabelsOnlyWhenAskedTo) {
-    Responder responder;
-    ScratchFolders folders;
-    Translator translator{folders};
-    EditContext context(translator, Access::full);
-    Records r;
-    TablePage page{context, r};
-    page.show();
-    Settle();
-    const User user{page};
+    OnScreen<TablePage> shown;
+    TablePage& page = shown.page;
+    const User& user = shown.user;
 
     const auto left = [&page](const QWidget& widget) { return widget.mapTo(&page, QPoint()).x(); };
     const auto labels = page.findChildren<QLabel*>();
@@ -129,15 +140,9 @@ public:
 };
 
 TEST(TableLayout, FieldsInACellTakeTurnsInOnePlaceAndAnEmptyCellKeepsItsColumn) {
-    Responder responder;
-    ScratchFolders folders;
-    Translator translator{folders};
-    EditContext context(translator, Access::full);
-    Records r;
-    CellPage page{context, r};
-    page.show();
-    Settle();
-    const User user{page};
+    OnScreen<CellPage> shown;
+    CellPage& page = shown.page;
+    const User& user = shown.user;
 
     const auto place = [&page](const QWidget& widget) { return widget.mapTo(&page, QPoint()); };
     const auto label = [&page](const QString& text) -> QLabel& {
@@ -181,15 +186,9 @@ public:
 };
 
 TEST(TableLayout, EvenColumnsKeepTheirPlaceEvenEmptyAndLineUpWithTheTableBelow) {
-    Responder responder;
-    ScratchFolders folders;
-    Translator translator{folders};
-    EditContext context(translator, Access::full);
-    Records r;
-    EvenTablePage page{context, r};
-    page.show();
-    Settle();
-    const User user{page};
+    OnScreen<EvenTablePage> shown;
+    EvenTablePage& page = shown.page;
+    const User& user = shown.user;
     const auto at = [&](const QString& name) { return user.Find(name).mapTo(&page, QPoint()); };
 
     ASSERT_FALSE(user.Is_shown("bias"));
@@ -212,15 +211,9 @@ public:
 };
 
 TEST(FramedOk, OkStandsAtTheRightOfTheFrameThatThePagePutsItInAndDismissesThePage) {
-    Responder responder;
-    ScratchFolders folders;
-    Translator translator{folders};
-    EditContext context(translator, Access::read_only);
-    Records r;
-    FramedOkPage page{context, r};
-    page.show();
-    Settle();
-    const User user{page};
+    OnScreen<FramedOkPage> shown(Access::read_only);
+    FramedOkPage& page = shown.page;
+    const User& user = shown.user;
 
     const auto buttons = page.findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 1) << "no second OK under the content";
@@ -261,15 +254,8 @@ public:
 // As a label names the field beside it, a row's label names the first field within that has no
 // caption of its own; a caption that stands elsewhere names the field that it is given to.
 TEST(Captions, NameTheFieldsThatTheyStandFor) {
-    Responder responder;
-    ScratchFolders folders;
-    Translator translator{folders};
-    EditContext context(translator, Access::full);
-    Records r;
-    CaptionsPage page{context, r};
-    page.show();
-    Settle();
-    const User user{page};
+    OnScreen<CaptionsPage> shown;
+    const User& user = shown.user;
     const auto name_of = [&](const char* editor) { return user.Find(editor).accessibleName(); };
 
     EXPECT_EQ(name_of("labelled"), "Bias");
