@@ -51,6 +51,8 @@ TEST(AccessibleNames, AnEditorWithoutALabelIsNamedByTheCaptionThatStandsForIt) {
         {"Q740", "Form68", "Text16", "Ramp Hysteresis"},
         {"Q740", "Form68", "Combo5", "Digital Program Source"},
         {"Q730", "Form69", "Combo1", "Guaranteed Hysteresis"},
+        {"TO420", "Form11", "Text2", "Title"},
+        {"Q860", "Form11", "Text1", "Comments"},
     };
     for (const auto& e : editors) {
         SCOPED_TRACE(std::string(e.model) + " " + e.page + " " + e.editor);

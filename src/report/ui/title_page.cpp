@@ -41,12 +41,15 @@ TitlePage::TitlePage(Workspace& workspace) : Page(workspace, "Form11", "Comments
                  Entry(
                      "Text2", [&] { return trailer.config_title; },
                      [&](const QString& title) { trailer.config_title = title; })
+                     .Captioned_by("Title")
                      .Storing_every_edit()
                      // Only a change of the title is an edit.
                      .Only_edits_mark_change()
                      .Max_length(longest_title)
                      .Width(longest_title * 3 / 2),
-                 Note("Comments"), Custom<QPlainTextEdit>("Text1", show_comments, set_up_comments)},
+                 Note("Comments"),
+                 Custom<QPlainTextEdit>("Text1", show_comments, set_up_comments)
+                     .Captioned_by("Comments")},
             {Button("Command3d2", "Clear", [&, this] {
                  // Emptying comments that are empty already changes nothing.
                  if (!trailer.config_comments.isEmpty())
