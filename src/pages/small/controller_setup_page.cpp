@@ -36,6 +36,7 @@ ControllerSetupPage::ControllerSetupPage(Workspace& workspace)
     };
     const Caption last_word = Verbatim(
         [&, this] { return chose_last_output_ ? QString("last") : Translate_text("Last"); });
+    const char* const auto_output = "Auto output";
     const Group power_failure{
         "Power Failure",
         List("Combo1", s.power_failure_settings).On_edit([&, this] {
@@ -50,7 +51,7 @@ ControllerSetupPage::ControllerSetupPage(Workspace& workspace)
                 Last_tick("Check3D2", startup_output)}
                 .Label("Startup output")}
             .Enabled_when([&] { return Startup_output_applies(s); }),
-        Group{"Auto output", List("Combo6", s.auto_state).Captioned_by("Auto output")}.Enabled_when(
+        Group{auto_output, List("Combo6", s.auto_state).Captioned_by(auto_output)}.Enabled_when(
             [&] { return Auto_state_applies(s); }),
     };
     const Group functions{

@@ -37,24 +37,27 @@ TitlePage::TitlePage(Workspace& workspace) : Page(workspace, "Form11", "Comments
     };
 
     Name_ok_button("Command3d1");
-    Lay_out(Rows{Note("Title"),
-                 Entry(
-                     "Text2", [&] { return trailer.config_title; },
-                     [&](const QString& title) { trailer.config_title = title; })
-                     .Captioned_by("Title")
-                     .Storing_every_edit()
-                     // Only a change of the title is an edit.
-                     .Only_edits_mark_change()
-                     .Max_length(longest_title)
-                     .Width(longest_title * 3 / 2),
-                 Note("Comments"),
-                 Custom<QPlainTextEdit>("Text1", show_comments, set_up_comments)
-                     .Captioned_by("Comments")},
-            {Button("Command3d2", "Clear", [&, this] {
-                 // Emptying comments that are empty already changes nothing.
-                 if (!trailer.config_comments.isEmpty())
-                     Edit([&] { trailer.config_comments.clear(); });
-             }).Enabled_when([&] { return workspace.full_access(); })});
+    const char* const title = "Title";
+    const char* const comments = "Comments";
+    Lay_out(
+        Rows{
+            Note(title),
+            Entry(
+                "Text2", [&] { return trailer.config_title; },
+                [&](const QString& title) { trailer.config_title = title; })
+                .Captioned_by(title)
+                .Storing_every_edit()
+                // Only a change of the title is an edit.
+                .Only_edits_mark_change()
+                .Max_length(longest_title)
+                .Width(longest_title * 3 / 2),
+            Note(comments),
+            Custom<QPlainTextEdit>("Text1", show_comments, set_up_comments).Captioned_by(comments)},
+        {Button("Command3d2", "Clear", [&, this] {
+             // Emptying comments that are empty already changes nothing.
+             if (!trailer.config_comments.isEmpty())
+                 Edit([&] { trailer.config_comments.clear(); });
+         }).Enabled_when([&] { return workspace.full_access(); })});
 }
 
 }  // namespace quillon
