@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 
+#include "core/ui/busy_pointer.h"
 #include "core/ui/kit.h"
 
 namespace quillon {
@@ -57,6 +58,7 @@ PageArea::~PageArea() {
 }
 
 void PageArea::Load_page_set(int index) {
+    const BusyPointer busy;
     const KeepChangesMade kept(workspace_);
     const QScopedValueRollback quietly(rearranging_, true);
 
@@ -114,6 +116,7 @@ void PageArea::Load_minimised(Page* page) {
 void PageArea::Open_page(const QString& name) {
     PageWindow* window = Window_named(name);
     if (!window) {
+        const BusyPointer busy;
         if (Page* page = Make_page_named(name, workspace_))
             window = Load(page);
     }
@@ -126,6 +129,7 @@ void PageArea::Reload_page(const QString& name) {
     if (!window)
         return;
 
+    const BusyPointer busy;
     const KeepChangesMade kept(workspace_);
     const QScopedValueRollback quietly(rearranging_, true);
     if (Page* page = Make_page_named(name, workspace_)) {

@@ -8,6 +8,7 @@
 #include "app/file_dialogs.h"
 #include "app/icons.h"
 #include "app/main_window.h"
+#include "core/ui/busy_pointer.h"
 #include "core/ui/messages.h"
 #include "report/report_exports.h"
 #include "report/report_text.h"
@@ -27,8 +28,10 @@ void Export_to_word(MainWindow& window, const std::function<QString()>& text,
     const QString path = Ask_file_to_write(window, "Word document title",
                                            {workspace.Translate_text("Word files"), "doc"},
                                            Change_extension(proposed_name, "doc"));
-    if (!path.isEmpty())
-        Export_report_to_word(text(), workspace.configuration().trailer().report_font.name, path);
+    if (path.isEmpty())
+        return;
+    const BusyPointer busy;
+    Export_report_to_word(text(), workspace.configuration().trailer().report_font.name, path);
 }
 
 void Export_text(MainWindow& window) {
@@ -36,8 +39,10 @@ void Export_text(MainWindow& window) {
     const QString path =
         Ask_file_to_write(window, "Text file name", {workspace.Translate_text("Text files"), "txt"},
                           Change_extension(File_dialog_name(workspace), "txt"));
-    if (!path.isEmpty())
-        Export_report_text_file(Build_report_text(workspace), path);
+    if (path.isEmpty())
+        return;
+    const BusyPointer busy;
+    Export_report_text_file(Build_report_text(workspace), path);
 }
 
 // Preview and page set-up share one window. Opening either while it stands open brings it to
@@ -48,6 +53,7 @@ PreviewWindow& Report_window(MainWindow& window, PreviewWindow::Mode mode) {
         if (candidate->isVisible())
             open = candidate;
     if (!open) {
+        const BusyPointer busy;
         PreviewWindow::Buttons buttons{
             .export_to_word =
                 [&window](const QString& text) {
@@ -67,6 +73,7 @@ PreviewWindow& Report_window(MainWindow& window, PreviewWindow::Mode mode) {
 
 void Open_preview(MainWindow& window) {
     PreviewWindow& preview = Report_window(window, PreviewWindow::Mode::print_preview);
+    const BusyPointer busy;
     preview.Show_report(Build_report_text(window.workspace()));
 }
 
@@ -79,6 +86,12 @@ void Open_contents(MainWindow& window) {
         window.workspace(), [&window] { Run_guarded(&window, [&] { Open_preview(window); }); },
         &window);
     dialog->show();
+}
+
+// The printer's questions come after it, under the arrow.
+QString Report_text_under_hourglass(Workspace& workspace) {
+    const BusyPointer busy;
+    return Build_report_text(workspace);
 }
 
 void Choose_font(MainWindow& window) {
@@ -108,7 +121,7 @@ void Add_report_commands(MainWindow& window) {
 
     window.Add_command(menu, {"mnurep", "Print &report", Icon::print, QKeySequence::Print}, [&] {
         Workspace& workspace = window.workspace();
-        Print_report(&window, workspace, Build_report_text(workspace));
+        Print_report(&window, workspace, Report_text_under_hourglass(workspace));
     });
     window.Add_command(menu, {"mnuprev", "&Print Preview", Icon::preview},
                        [&] { Open_preview(window); });

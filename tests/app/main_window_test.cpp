@@ -81,6 +81,36 @@ TEST(Pages, OpenWithAClickAndArePutAwayByOkWithoutMarkingAChange) {
     EXPECT_FALSE(bench.workspace.changes_made());
 }
 
+// Whoever waits on pages being loaded sees the hourglass over every window, and the arrow after.
+TEST(Pages, LoadUnderTheHourglass) {
+    struct Case {
+        const char* model;
+        const char* page_loaded;
+        std::function<void(WindowBench&)> load;
+        bool loaded_before = false;  ///< and put away first
+    };
+    const Case cases[] = {
+        {"Q860", "Form55",
+         [](WindowBench& bench) { bench.window.page_area().Window_named("Form43")->Bring_up(); }},
+        {"BZ630", "Form25", [](WindowBench& bench) { bench.Open("Form31").Click("Command3D1"); }},
+        {"Q630", "Form4", [](WindowBench& bench) { bench.Open("Form4"); }, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.model);
+        WindowBench bench(one.model);
+        if (one.loaded_before) {
+            bench.window.page_area().Window_named(one.page_loaded)->Unload();
+            Settle();
+        }
+        const auto pointer = Pointer_when_first_seen(one.page_loaded, [&] {
+            one.load(bench);
+            Settle();
+        });
+        EXPECT_EQ(pointer, Qt::WaitCursor);
+        EXPECT_EQ(Pointer_shown(), Qt::ArrowCursor);
+    }
+}
+
 TEST(TitlePage, EditsReachTheTrailerAtOnceAndNothingElseWrites) {
     WindowBench bench("Q630");
     const Trailer& trailer = bench.workspace.configuration().trailer();

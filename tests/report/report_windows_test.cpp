@@ -365,6 +365,22 @@ TEST(Printing, LabelsEveryPageWhereItLabelsTheFirstInsideThePrintableArea) {
     }
 }
 
+TEST(Printing, ShowsTheHourglassWhileItBuildsAndPrintsAndTheArrowOverItsQuestions) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "This would print on paper.";
+    WindowBench bench("Q420");
+    bench.responder.Will_answer(QMessageBox::Ok);
+    std::optional<Qt::CursorShape> over_the_printer_dialog;
+    bench.responder.On_dialog("CMDialog1", [&](QDialog& dialog) {
+        over_the_printer_dialog = Pointer_shown();
+        dialog.accept();
+    });
+    EXPECT_EQ(Pointer_when_first_seen("Form10", [&] { bench.Trigger("mnurep"); }), Qt::WaitCursor);
+    EXPECT_EQ(over_the_printer_dialog, Qt::ArrowCursor);
+    EXPECT_EQ(Pointer_shown(), Qt::ArrowCursor);
+    EXPECT_THAT(bench.responder.Take_messages(), ElementsAre("Send report to printer?"));
+}
+
 TEST(Printing, AFailingPrinterIsReportedItsJobAbandonedAndTheBoxClosed) {
     WindowBench bench("Q420");
     QPrinter printer(QPrinter::HighResolution);
@@ -377,6 +393,7 @@ TEST(Printing, AFailingPrinterIsReportedItsJobAbandonedAndTheBoxClosed) {
         "Printer Error or No Printer Connected.");
     Settle();
     EXPECT_FALSE(bench.window.findChild<QDialog*>("Form10"));
+    EXPECT_EQ(Pointer_shown(), Qt::ArrowCursor);
 }
 
 TEST(PageSetup, ShowsTheSheetInTheMiddleItsMarginsAtTheBottomLeftAndOkAtTheTopRight) {

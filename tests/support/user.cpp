@@ -23,6 +23,33 @@ const QGroupBox* Frame_around(const QWidget& widget) {
     return nullptr;
 }
 
+Qt::CursorShape Pointer_shown() {
+    const QCursor* step = QGuiApplication::overrideCursor();
+    return step ? step->shape() : Qt::ArrowCursor;
+}
+
+std::optional<Qt::CursorShape> Pointer_when_first_seen(const QString& name, const Action& work) {
+    class Watch : public QObject {
+    public:
+        explicit Watch(const QString& name) : name_(name) {}
+        std::optional<Qt::CursorShape> shape;
+
+    protected:
+        bool eventFilter(QObject* receiver, QEvent*) override {
+            if (!shape && receiver->objectName() == name_)
+                shape = Pointer_shown();
+            return false;
+        }
+
+    private:
+        QString name_;
+    } watch(name);
+    qApp->installEventFilter(&watch);
+    work();
+    qApp->removeEventFilter(&watch);
+    return watch.shape;
+}
+
 void Settle() {
     for (int round = 0; round < 3; ++round) {
         QApplication::processEvents();

@@ -6,12 +6,21 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <optional>
+
 #include "core/error.h"
+#include "core/ui/dynamic.h"
 
 namespace quillon {
 
 /// Lets Qt deliver what is waiting, deletions included.
 void Settle();
+
+/// The pointer over the program's windows: the hourglass of a step, or else the arrow.
+Qt::CursorShape Pointer_shown();
+/// The pointer shown when an object of this name first heard of anything while `work` ran; none
+/// when no such object did.
+std::optional<Qt::CursorShape> Pointer_when_first_seen(const QString& name, const Action& work);
 
 // What a user can do to a widget, done with real key and mouse events.
 void Type_into(QLineEdit& box, const QString& text);

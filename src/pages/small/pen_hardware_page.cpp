@@ -1,5 +1,6 @@
 #include "pages/small/pen_hardware_page.h"
 
+#include "core/ui/busy_pointer.h"
 #include "core/ui/kit.h"
 #include "pages/small/two_pen_rules.h"
 #include "store/workspace.h"
@@ -26,7 +27,10 @@ PenHardwarePage::PenHardwarePage(Workspace& workspace)
 
     Before_refresh([&] { Apply_hardware_configuration(s); });
     // The other pages depend on the variant.
-    On_ok([&] { workspace.Activate_all_pages(); });
+    On_ok([&] {
+        const BusyPointer busy;
+        workspace.Activate_all_pages();
+    });
 
     const Group hardware{
         "",

@@ -89,13 +89,13 @@ void CopyInputsPage::Copy() {
 
     gauge_steps_ = 0;
     gauge_timer_.start(time_per_channel);
-    setCursor(Qt::WaitCursor);
+    busy_.emplace();
 }
 
 void CopyInputsPage::Advance_gauge() {
     if (++gauge_steps_ >= Channel_count()) {
         gauge_timer_.stop();
-        unsetCursor();
+        busy_.reset();
     }
     Refresh();
 }

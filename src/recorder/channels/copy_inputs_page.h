@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QTimer>
+#include <optional>
 
+#include "core/ui/busy_pointer.h"
 #include "core/ui/page.h"
 
 namespace quillon {
@@ -25,6 +27,8 @@ private:
     std::vector<int> destinations_;
     QTimer gauge_timer_{this};
     int gauge_steps_ = 0;
+    /// From the copy until the gauge is full, or the dialog goes.
+    std::optional<BusyPointer> busy_;
 };
 
 }  // namespace quillon

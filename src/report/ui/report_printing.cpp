@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QVBoxLayout>
 
+#include "core/ui/busy_pointer.h"
 #include "core/ui/messages.h"
 #include "report/ui/report_fonts.h"
 #include "store/workspace.h"
@@ -85,6 +86,7 @@ void Print_report(QWidget* parent, Workspace& workspace, const QString& text) {
 
 void Print_pages(QPrinter& printer, const std::vector<ReportPage>& pages, const ReportFonts& fonts,
                  Translator& translator, QWidget* parent) {
+    const BusyPointer busy;
     PrintingBox box(translator, parent);
     // The pages are laid out from the top left corner of the printable area, the painter's origin.
     printer.setFullPage(false);

@@ -249,6 +249,34 @@ TEST(CopyInputsPage, CopiesToEverySelectedChannelBeforeTheGaugeRuns) {
     EXPECT_EQ(bench.window.page_area().Window_named("Form26"), nullptr);
 }
 
+TEST(CopyInputsPage, ShowsTheHourglassOverEveryWindowUntilTheGaugeIsFullOrTheDialogGoes) {
+    WindowBench bench("BZ630");
+    const User page = bench.Open("Form26");
+    Click_channel(page, "List1", 1);
+    Click_channel(page, "List2", 2);
+    Click_channel(page, "List2", 3);
+    auto* timer = page.window().findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto channels =
+        Fitted_channels(bench.workspace.recorder_store(), bench.workspace.model()).size();
+
+    page.Click("Command3D1");
+    EXPECT_EQ(Pointer_shown(), Qt::WaitCursor);
+    for (std::size_t channel = 1; channel < channels; ++channel) {
+        QMetaObject::invokeMethod(timer, "timeout");
+        EXPECT_EQ(Pointer_shown(), Qt::WaitCursor) << channel;
+    }
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_EQ(Pointer_shown(), Qt::ArrowCursor);
+
+    // Copied again, and left before the gauge is full.
+    page.Click("Command3D1");
+    page.Click("Command3D1");
+    QMetaObject::invokeMethod(timer, "timeout");
+    page.Click("Command3D3");
+    Settle();
+    EXPECT_EQ(Pointer_shown(), Qt::ArrowCursor);
+}
+
 TEST(CopyInputsPage, CopiesNothingInReadOnlyMode) {
     WindowBench bench("BZ630", Access::read_only);
     const User page = bench.Open("Form26");
