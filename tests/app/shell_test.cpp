@@ -230,6 +230,23 @@ TEST_F(Program, ASecondLanguageChangesCaptionsAndOptionsAndKeepsTheEdits) {
     EXPECT_EQ(learnt.Translate_text("PID settings"), "fr.PID settings");
 }
 
+TEST_F(Program, ASecondLanguageReachesEveryPageOfEveryModel) {
+    Alter("langs2.db", {"ALTER TABLE translations ADD french",
+                        "UPDATE translations SET french = 'fr.' || english"});
+    Start();
+    for (const Model& model : All_models()) {
+        SCOPED_TRACE(model.designation);
+        MainWindow& window = *Choose(model.designation);
+        Trigger(window, "mnulang(1)");
+        const QList<PageWindow*> pages = window.page_area().windows();
+        EXPECT_THAT(pages, testing::Not(testing::IsEmpty()));
+        for (const PageWindow* page : pages)
+            EXPECT_TRUE(page->windowTitle().startsWith("fr.")) << page->windowTitle().toStdString();
+        Trigger(window, "mnulang(0)");
+        Trigger(window, "mnuclose");
+    }
+}
+
 TEST(Translator, CarriesOnWhenItsNewRowsCannotBeWritten) {
     const Folders nowhere{"/nonexistent", ScratchFolders().shipped_dir};
     EXPECT_EQ(Translator(nowhere).Translate_text("Unheard of"), "Unheard of");
