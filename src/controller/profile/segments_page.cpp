@@ -1,5 +1,7 @@
 #include "controller/profile/segments_page.h"
 
+#include <QAbstractButton>
+
 #include "controller/profile/profile_caption.h"
 #include "controller/profile/profile_rules.h"
 #include "core/ui/kit.h"
@@ -53,6 +55,12 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
     };
     Only_commits_mark_change();
 
+    // A level entered or a move of the view shows the rows afresh, and leaves the user on OK.
+    const auto focus_ok = [this] {
+        if (auto* ok = findChild<QAbstractButton*>("Command3D1"))
+            ok->setFocus();
+    };
+
     // Beside the first and the last level stand the numbers of the segments outside the view.
     const auto neighbour_of_level = [first, size](int j) {
         if (j == 1)
@@ -85,6 +93,7 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
             Number(QString("Text%1").arg(j), record)
                 .Label(Verbatim(label))
                 .Places(level_places)
+                .On_enter(focus_ok)
                 .Enabled_when(
                     [&profile, size, ending] { return Level_applies(profile, size, ending()); }),
         };
@@ -140,7 +149,8 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
             "vsbSegNo",
             Setting{first, [&profile](int segment) { profile.first_segment_shown = segment; }},
             [&profile, size] { return Segment_view_range(profile, size); }, segment_rows)
-            .Moving_by(segment_rows - 1),
+            .Moving_by(segment_rows - 1)
+            .On_edit(focus_ok),
         Group{"", table},
     });
 }

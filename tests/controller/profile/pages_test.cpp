@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 
 #include "support/window_bench.h"
@@ -230,6 +231,24 @@ TEST(ProfileSegmentsPage, LevelsChainTheSegmentsAndTellTheirKind) {
     EXPECT_EQ(Label_of(page, "Text1"), "Seg 4 End Value/Seg 5 Start Value");
     page.Enter("Text1", "3");
     EXPECT_EQ(bench.Value("segment 4 end value"), 30);
+}
+
+TEST(ProfileSegmentsPage, EnterInALevelAndAMoveOfTheBarLeaveTheFocusOnOk) {
+    WindowBench bench("Q740");
+    const User page = bench.Open("Form69");
+    const QWidget& ok = page.Find("Command3D1");
+    const QString second_kind = Label_of(page, "txtTimeRatePos2");
+
+    page.Enter("Text2", "1500");
+    EXPECT_EQ(page.Text("Text2"), "999.9");
+    EXPECT_NE(Label_of(page, "txtTimeRatePos2"), second_kind);
+    EXPECT_EQ(QApplication::focusWidget(), &ok);
+
+    page.Type("Text3", "12");
+    page.Press("vsbSegNo", Qt::Key_PageDown);
+    EXPECT_EQ(bench.Value("segment 2 end value"), 120);
+    EXPECT_EQ(Label_of(page, "Text1"), "Seg 4 End Value/Seg 5 Start Value");
+    EXPECT_EQ(QApplication::focusWidget(), &ok);
 }
 
 TEST(ProfileSegmentsPage, APageSetLoadedAgainStartsTheViewAtTheFirstSegmentItMayShow) {
