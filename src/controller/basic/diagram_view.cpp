@@ -26,8 +26,9 @@ QFont At_size(QFont font, int pixels) {
 DiagramView::DiagramView() : description_(new QPlainTextEdit(this)) {
     setFixedSize((BlockDiagram::size * zoom).grownBy({margin, margin, margin, margin}));
     description_->setObjectName("Text1");
-    description_->setReadOnly(true);
     description_->setFont(At_size(font(), description_pixels));
+    connect(description_, &QPlainTextEdit::textChanged, this,
+            &DiagramView::Hold_description_to_its_length);
 }
 
 void DiagramView::Show_diagram(BlockDiagram diagram, const Folders& folders) {
@@ -37,11 +38,25 @@ void DiagramView::Show_diagram(BlockDiagram diagram, const Folders& folders) {
             pictures_[file] = QImage(folders.Data_file(file));
     }
 
-    if (description_->toPlainText() != diagram_.description)
-        description_->setPlainText(diagram_.description);
+    if (diagram_.description != description_shown_) {
+        description_shown_ = diagram_.description;
+        description_->setPlainText(description_shown_);
+    }
     description_->setGeometry(Diagram_to_widget().mapRect(diagram_.description_box));
     description_->setVisible(!diagram_.description.isEmpty());
     update();
+}
+
+// Whatever was typed or pasted last stands before the cursor: what goes over the length is cut
+// from there, as a full line edit turns it down.
+void DiagramView::Hold_description_to_its_length() {
+    const qsizetype over = description_->toPlainText().size() - description_shown_.size();
+    if (over <= 0)
+        return;
+    QTextCursor cursor = description_->textCursor();
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor,
+                        static_cast<int>(over));
+    cursor.removeSelectedText();
 }
 
 void DiagramView::paintEvent(QPaintEvent*) {

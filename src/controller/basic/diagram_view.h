@@ -11,7 +11,8 @@ class QPlainTextEdit;
 namespace quillon {
 
 /// Draws a block diagram on white, as its tiles are. A tile whose picture cannot be read shows the
-/// name of its file.
+/// name of its file. The user may type over the description, which keeps its length; nothing
+/// reads what is typed, and only another description replaces it.
 class DiagramView : public QWidget {
 public:
     DiagramView();
@@ -23,8 +24,10 @@ protected:
 
 private:
     void Draw_tile(QPainter& painter, const BlockDiagram::Placed& tile) const;
+    void Hold_description_to_its_length();
 
     BlockDiagram diagram_;
+    QString description_shown_;
     QHash<QString, QImage> pictures_;
     QPlainTextEdit* description_;
 };

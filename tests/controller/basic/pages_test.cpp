@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "controller/basic/diagram_rules.h"
 #include "support/window_bench.h"
@@ -139,6 +140,32 @@ TEST(DiagramPage, FollowsATemplatePickedWhileItIsOpen) {
     bench.Open("Form49").Pick("Combo2", cascade);
     EXPECT_NE(description(), before);
     EXPECT_EQ(description(), Block_diagram_of(bench.workspace.controller_store()).description);
+}
+
+// What is typed there is the user's scratch: it goes nowhere and lasts until the window closes.
+TEST(DiagramPage, TheDescriptionTakesTypingUpToItsOwnLengthAndKeepsNoneOfIt) {
+    WindowBench bench("Q860");
+    bench.Value("template application") = cascade;
+    bench.Save_and_reopen();
+    const QByteArray before = bench.File_bytes();
+    const User diagram = bench.Open("Form64");
+    auto& box = diagram.Find<QPlainTextEdit>("Text1");
+    const QString description = box.toPlainText();
+    ASSERT_FALSE(description.isEmpty());
+
+    box.setFocus(Qt::MouseFocusReason);
+    box.moveCursor(QTextCursor::End);
+    for (int key = 0; key < 3; ++key)
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, "wxyz");
+    EXPECT_EQ(box.toPlainText(), description.chopped(3) + "wxy");
+    bench.Open("Form50");
+    EXPECT_EQ(box.toPlainText(), description.chopped(3) + "wxy");
+    EXPECT_FALSE(bench.workspace.changes_made());
+    EXPECT_EQ(bench.File_bytes(), before);
+
+    diagram.Click("Command3D2");
+    EXPECT_EQ(bench.Open("Form64").Text("Text1"), description);
 }
 
 TEST(ControllerHardwarePage, ItsChoicesLastUntilOk) {
