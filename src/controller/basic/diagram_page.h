@@ -8,6 +8,9 @@ namespace quillon {
 class DiagramPage : public Page {
 public:
     explicit DiagramPage(Workspace& workspace);
+
+private:
+    bool opening_ = true;
 };
 
 }  // namespace quillon

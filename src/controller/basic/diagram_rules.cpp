@@ -63,6 +63,7 @@ Line Route(const Layout::RightToRight& path, QPoint a, QPoint b) {
 /// A single loop names its process variable's source, and any block that is not its own PID but
 /// drives its output.
 void Add_custom_sources(BlockDiagram& diagram, const ControllerStore& store) {
+    diagram.reads_custom_sources = true;
     diagram.labels.push_back({store.process_variable_source[1].Shown_text(), {5, 340}});
 
     const EnumParam& output_source = store.control_output_source[1];

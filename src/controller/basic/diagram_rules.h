@@ -23,6 +23,8 @@ struct BlockDiagram {
     std::vector<Line> lines;
     QString description;
     QRect description_box;
+    /// Some labels are the texts that the Custom Sources page shows for its records.
+    bool reads_custom_sources = false;
 };
 
 /// Empty for a template that has no diagram.

@@ -142,6 +142,39 @@ TEST(DiagramPage, FollowsATemplatePickedWhileItIsOpen) {
     EXPECT_EQ(description(), Block_diagram_of(bench.workspace.controller_store()).description);
 }
 
+TEST(DiagramPage, ASingleLoopLeavesCustomSourcesClosedAndAsTheUserLeftThem) {
+    constexpr int analog_input_3 = 9;
+    WindowBench bench("Q730");
+    const User templates = bench.Open("Form49");
+    templates.Click("Check3D1");
+    templates.Click("Command3D4");
+    const User sources = bench.Open("Form59");
+    sources.Pick("Combo9", analog_input_3);
+
+    bench.Open("Form64");
+    Settle();
+    EXPECT_EQ(bench.window.page_area().Window_named("Form59"), nullptr);
+    EXPECT_EQ(bench.Value("process variable 1 source"), analog_input_3);
+    EXPECT_EQ(bench.Open("Form59").Text("Combo9"), "Analog input 3");
+}
+
+TEST(DiagramPage, OnlyASingleLoopClosesCustomSourcesAndNeitherMarksAChange) {
+    for (const int shown : {1, 2, cascade}) {
+        WindowBench bench("Q730");
+        bench.Value("template application") = shown;
+        bench.Save_and_reopen();
+        bench.Open("Form59");
+        const QByteArray before = bench.File_bytes();
+
+        bench.Open("Form64");
+        Settle();
+        EXPECT_EQ(bench.window.page_area().Window_named("Form59") != nullptr, shown == cascade)
+            << shown;
+        EXPECT_FALSE(bench.workspace.changes_made()) << shown;
+        EXPECT_EQ(bench.File_bytes(), before) << shown;
+    }
+}
+
 // What is typed there is the user's scratch: it goes nowhere and lasts until the window closes.
 TEST(DiagramPage, TheDescriptionTakesTypingUpToItsOwnLengthAndKeepsNoneOfIt) {
     WindowBench bench("Q860");
