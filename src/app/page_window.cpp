@@ -104,7 +104,7 @@ void PageWindow::Place() {
     const QSize size = Size_for_page();
     setGeometry({QPoint((mdiArea()->viewport()->width() - size.width()) / 2, 0), size});
     // Left to itself the focus would land in the first box, and leaving that counts as a change.
-    page_->setFocus();
+    page_->Take_focus();
 }
 
 bool PageWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,5 @@
 #include "controller/profile/segments_page.h"
 
-#include <QAbstractButton>
-
 #include "controller/profile/profile_caption.h"
 #include "controller/profile/profile_rules.h"
 #include "core/ui/kit.h"
@@ -55,11 +53,10 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
     };
     Only_commits_mark_change();
 
-    // A level entered or a move of the view shows the rows afresh, and leaves the user on OK.
-    const auto focus_ok = [this] {
-        if (auto* ok = findChild<QAbstractButton*>("Command3D1"))
-            ok->setFocus();
-    };
+    // The page shows its rows afresh when it is turned to, a level is entered or the view moves,
+    // and each time leaves the user on OK.
+    Focus_ok_at_activation();
+    const auto focus_ok = [this] { Focus_ok(); };
 
     // Beside the first and the last level stand the numbers of the segments outside the view.
     const auto neighbour_of_level = [first, size](int j) {
@@ -94,6 +91,7 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
                 .Label(Verbatim(label))
                 .Places(level_places)
                 .On_enter(focus_ok)
+                .On_leave(focus_ok)
                 .Enabled_when(
                     [&profile, size, ending] { return Level_applies(profile, size, ending()); }),
         };

@@ -1,6 +1,9 @@
 #include "core/ui/page.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "core/ui/choices.h"
 #include "core/ui/entry_box.h"
@@ -66,6 +69,29 @@ void Page::Activate() {
     ++views_;
     Run_guarded(this, [this] { Run_all(activation_rules_); });
     Refresh();
+    if (focuses_ok_)
+        Focus_ok();
+}
+
+// A page refreshed while the user works on another leaves the focus there.
+void Page::Focus_ok() {
+    for (const QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (const auto* window = qobject_cast<const QMdiSubWindow*>(widget)) {
+            if (!window->mdiArea() || window->mdiArea()->activeSubWindow() != window)
+                return;
+            break;
+        }
+    }
+    if (auto* ok = findChild<QAbstractButton*>(ok_name_); ok && isVisible())
+        ok->setFocus();
+}
+
+void Page::Take_focus() {
+    auto* ok = focuses_ok_ ? findChild<QAbstractButton*>(ok_name_) : nullptr;
+    if (ok)
+        ok->setFocus();
+    else
+        setFocus();
 }
 
 void Page::Load_configuration() {

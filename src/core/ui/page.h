@@ -27,6 +27,9 @@ public:
 
     /// Runs the refresh rules, then shows what is stored.
     void Refresh();
+    /// When the page is brought up the focus goes to the page itself, so that no box is entered,
+    /// or to OK on a page that keeps it there.
+    void Take_focus();
     /// How many times the page has shown its records afresh: at each activation, and at each
     /// choice of the item that it shows. What a field did since then, it did lately.
     int views() const { return views_; }
@@ -55,6 +58,10 @@ protected:
     void Only_commits_mark_change() { keys_mark_change_ = false; }
     /// OK unloads the page rather than minimising it.
     void Close_on_ok() { closes_on_ok_ = true; }
+    /// Every activation of the page leaves the focus on OK.
+    void Focus_ok_at_activation() { focuses_ok_ = true; }
+    /// Moves the focus to OK, when the user is at the page.
+    void Focus_ok();
     /// OK at the right of its place in the content, for a page that puts it in a frame; the
     /// buttons beside it then stand under the content alone. Name OK first, if at all.
     Element Ok_button();
@@ -90,6 +97,7 @@ private:
     QString ok_name_ = "Command3D1";
     Caption ok_text_ = Verbatim("OK");
     bool closes_on_ok_ = false;
+    bool focuses_ok_ = false;
     bool keys_mark_change_ = true;
     bool ok_placed_ = false;
     int views_ = 0;

@@ -233,7 +233,7 @@ TEST(ProfileSegmentsPage, LevelsChainTheSegmentsAndTellTheirKind) {
     EXPECT_EQ(bench.Value("segment 4 end value"), 30);
 }
 
-TEST(ProfileSegmentsPage, EnterInALevelAndAMoveOfTheBarLeaveTheFocusOnOk) {
+TEST(ProfileSegmentsPage, EveryShowingAfreshLeavesTheFocusOnOk) {
     WindowBench bench("Q740");
     const User page = bench.Open("Form69");
     const QWidget& ok = page.Find("Command3D1");
@@ -248,6 +248,15 @@ TEST(ProfileSegmentsPage, EnterInALevelAndAMoveOfTheBarLeaveTheFocusOnOk) {
     page.Press("vsbSegNo", Qt::Key_PageDown);
     EXPECT_EQ(bench.Value("segment 2 end value"), 120);
     EXPECT_EQ(Label_of(page, "Text1"), "Seg 4 End Value/Seg 5 Start Value");
+    EXPECT_EQ(QApplication::focusWidget(), &ok);
+
+    page.Type("Text4", "20");
+    page.Press("Text4", Qt::Key_Tab);
+    EXPECT_EQ(bench.Value("segment 7 end value"), 200);
+    EXPECT_EQ(QApplication::focusWidget(), &ok);
+
+    page.Click("Command3D1");
+    bench.Open("Form69");
     EXPECT_EQ(QApplication::focusWidget(), &ok);
 }
 
