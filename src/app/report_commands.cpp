@@ -1,6 +1,7 @@
 #include "app/report_commands.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMenu>
 #include <cmath>
 #include <functional>
@@ -102,6 +103,9 @@ void Choose_font(MainWindow& window) {
     initial.setItalic(chosen.italic);
     initial.setUnderline(chosen.underline);
     initial.setStrikeOut(chosen.strikethru);
+    // The dialog knows a face by its style name alone, and without one falls back to the family's
+    // first, which may be a condensed italic: name the face that the settings select.
+    initial.setStyleName(QFontInfo(initial).styleName());
 
     QFontDialog dialog(initial, &window);
     dialog.setObjectName("FontDialog");

@@ -716,6 +716,47 @@ TEST(ReportFontCommand, StoresTheChosenFontAndCancelKeepsIt) {
     EXPECT_EQ(font.size, 13);
 }
 
+// Families that name their upright style "Book", list condensed faces first, or slant by
+// "Oblique": the dialog opens on the face that the settings select, and OK keeps them.
+TEST(ReportFontCommand, OpensOnTheStoredFontAndOkUnchangedKeepsIt) {
+    WindowBench bench("Q860");
+    ReportFont& font = bench.workspace.configuration().trailer().report_font;
+    QFont shown;
+    bench.responder.On_dialog("FontDialog", [&shown](QDialog& dialog) {
+        shown = static_cast<QFontDialog&>(dialog).currentFont();
+        dialog.accept();
+    });
+    for (const ReportFont& stored : {
+             ReportFont{"DejaVu Serif", 12, false, false, false, true},
+             ReportFont{"DejaVu Serif", 9, false, true, true, false},
+             ReportFont{"DejaVu Serif", 14, true, true, false, true},
+             ReportFont{"DejaVu Sans", 11, false, false, true, false},
+             ReportFont{"DejaVu Sans", 8, false, true, false, false},
+             ReportFont{"DejaVu Sans Mono", 10, true, false, true, true},
+         }) {
+        SCOPED_TRACE(QString("%1 %2 bold %3 italic %4")
+                         .arg(stored.name)
+                         .arg(stored.size)
+                         .arg(stored.bold)
+                         .arg(stored.italic)
+                         .toStdString());
+        font = stored;
+        bench.Save_and_reopen();
+        bench.Trigger("mnufont");
+
+        EXPECT_EQ(shown.family(), stored.name);
+        EXPECT_EQ(shown.pointSize(), stored.size);
+        EXPECT_EQ(shown.bold(), stored.bold);
+        EXPECT_EQ(shown.italic(), stored.italic);
+        EXPECT_EQ(shown.underline(), stored.underline);
+        EXPECT_EQ(shown.strikeOut(), stored.strikethru);
+        EXPECT_EQ(
+            std::tie(font.name, font.size, font.bold, font.italic, font.underline, font.strikethru),
+            std::tie(stored.name, stored.size, stored.bold, stored.italic, stored.underline,
+                     stored.strikethru));
+    }
+}
+
 // The report's windows open after the pages, so read-only mode leaves them as they are.
 TEST(ReportWindows, ReadOnlyChoosesTheReportsContentsMarginsAndFontToo) {
     WindowBench bench("Q420", Access::read_only);
