@@ -53,32 +53,27 @@ public:
                 break;
             case ReportWord::Kind::text:
                 Add_text(word.text + ' ');
-                row_used_ = true;
                 break;
         }
     }
 
+    // The row that the last line break began stays, empty, as every row does: a row to each line
+    // of the text export.
     QByteArray Document() && {
-        if (row_used_) {
-            while (cell_ < 2)
-                End_cell();
-            End_row();
-        } else {
-            bytes_.truncate(row_start_);
-        }
+        while (cell_ < 2)
+            End_cell();
+        End_row();
         bytes_ += "}\n";
         return std::move(bytes_);
     }
 
 private:
     void Begin_row() {
-        row_start_ = bytes_.size();
         bytes_ += QString("\\trowd\\trgaph108\\cellx%1\\cellx%2\n")
                       .arg(name_column_end)
                       .arg(value_column_end)
                       .toLatin1();
         cell_ = 0;
-        row_used_ = false;
         Begin_cell();
     }
     void Begin_cell() {
@@ -129,10 +124,8 @@ private:
     QByteArray bytes_;
     ReportStyle style_ = ReportStyle::body;
     int cell_ = 0;
-    qsizetype row_start_ = 0;
     qsizetype group_start_ = 0;
     qsizetype group_text_start_ = 0;
-    bool row_used_ = false;
 };
 
 }  // namespace

@@ -98,8 +98,9 @@ TEST(WordExport, MakesATableOfNamesAndValuesWithItsTextEscaped) {
               HasSubstr("{\\f0\\fs28\\b\\ul Boiler #2 }"), HasSubstr("{\\f0\\fs20 Tag }\\cell"),
               HasSubstr("{\\f0\\fs20 \\{A\\\\1\\} \\'e9\\'80\\u19968? }\\cell\n\\row"),
               Not(HasSubstr("##"))));
-    EXPECT_EQ(document.count("\\row"), 3);  // the title, the blank line after it, the tag
-    EXPECT_EQ(document.count("\\cell\n"), 6);
+    // The title, the blank line after it, the tag, and the row that the last line break opens.
+    EXPECT_EQ(document.count("\\row"), 4);
+    EXPECT_EQ(document.count("\\cell\n"), 8);
     EXPECT_EQ(document.count('{'),
               document.count('}') + document.count("\\{") - document.count("\\}"));
     EXPECT_THAT(document.toStdString(), testing::Each(testing::Lt(char(0x7f) + 1)));

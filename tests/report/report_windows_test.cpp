@@ -670,6 +670,59 @@ TEST(ReportExports, ACancelledExportBuildsNothing) {
     }
 }
 
+/// The rows of a word-processor document, each a list of its cells' texts.
+std::vector<QStringList> Rows_of(const QByteArray& document) {
+    const QString table = QString::fromLatin1(document).section("\\trowd", 1);
+    QStringList rows = ("\\trowd" + table).split("\\row\n");
+    rows.removeLast();  // what follows the last row
+    std::vector<QStringList> cells;
+    for (const QString& row : rows) {
+        QStringList texts = row.split(QRegularExpression("\\\\cell\\b"));
+        texts.removeLast();
+        for (QString& text : texts)
+            text = text.remove(QRegularExpression("\\\\[a-z]+-?\\d* ?|[{}]")).trimmed();
+        cells.push_back(texts);
+    }
+    return cells;
+}
+
+// Each line break moves on to a new row, the report's last one too: the document has a row
+// for every line of the text file, the empty last one included.
+TEST(ReportExports, TheWordDocumentHasARowForEveryLineOfTheTextFile) {
+    struct Case {
+        const char* model;
+        QStringList contents;
+    };
+    for (const auto& [model, contents] :
+         {Case{"BX630", {"Hardware", "Comments"}}, Case{"Q630", {"Comments"}}}) {
+        SCOPED_TRACE(model);
+        WindowBench bench(model);
+        Trailer& trailer = bench.workspace.configuration().trailer();
+        const QStringList& groups = bench.workspace.configuration().database().group_names;
+        trailer.config_title = "Boiler 2";
+        trailer.config_comments = "a b\r\nc";
+        Report_only(trailer, groups, contents);
+        trailer.report_title_flag = true;
+
+        const QString text = bench.folders.Work_file("report.txt");
+        const QString document = bench.folders.Work_file("report.doc");
+        bench.responder.Will_choose_file(text);
+        bench.Trigger("mnuextex");
+        bench.responder.Will_choose_file(document);
+        bench.Trigger("mnuword");
+
+        const auto rows = Rows_of(Read_file(document));
+        EXPECT_EQ(rows.size(), Read_file(text).split('\n').size());
+        EXPECT_THAT(rows, testing::Each(testing::SizeIs(2)));
+        ASSERT_GE(rows.size(), 6U);
+        EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 6),
+                    ElementsAre(ElementsAre("Boiler 2", ""), ElementsAre("", ""),
+                                ElementsAre("Comments", ""), ElementsAre("a b", ""),
+                                ElementsAre("c", ""), ElementsAre("", "")));
+        EXPECT_THAT(rows.back(), ElementsAre("", ""));
+    }
+}
+
 TEST(ReportExports, ProposeTheFileDialogsNameWhichAnUploadMakesNewconf) {
     WindowBench bench("Q420");
     const QString plant = bench.folders.Work_file("plant.420");
