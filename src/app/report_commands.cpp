@@ -22,7 +22,8 @@ namespace {
 
 // Only the chosen file is written: the configuration keeps the name that Save uses. The menu's
 // export proposes the name of the file last opened or saved, the preview's the file dialog's.
-// The text is made once a file is chosen, so that a cancel builds nothing.
+// The text is made once a file is chosen, so that a cancel builds nothing. A document that
+// cannot be written is a warning, not an error of the program's, and it gives the cause.
 void Export_to_word(MainWindow& window, const std::function<QString()>& text,
                     const QString& proposed_name) {
     Workspace& workspace = window.workspace();
@@ -31,8 +32,19 @@ void Export_to_word(MainWindow& window, const std::function<QString()>& text,
                                            Change_extension(proposed_name, "doc"));
     if (path.isEmpty())
         return;
-    const BusyPointer busy;
-    Export_report_to_word(text(), workspace.configuration().trailer().report_font.name, path);
+    QString failure;
+    {
+        const BusyPointer busy;
+        const QString report = text();
+        try {
+            Export_report_to_word(report, workspace.configuration().trailer().report_font.name,
+                                  path);
+        } catch (const Error& error) {
+            failure = error.message();
+        }
+    }
+    if (!failure.isEmpty())  // with the arrow back over the box
+        Show_message(&window, QMessageBox::Warning, company_name, failure);
 }
 
 void Export_text(MainWindow& window) {

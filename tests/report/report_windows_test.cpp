@@ -723,6 +723,40 @@ TEST(ReportExports, TheWordDocumentHasARowForEveryLineOfTheTextFile) {
     }
 }
 
+// From the menu and from the preview alike: one warning that gives the cause, and nothing made.
+TEST(ReportExports, AWordDocumentThatCannotBeWrittenWarnsAndMakesNothing) {
+    WindowBench bench("Y480");
+    const QString plant = bench.folders.Work_file("plant.y48");
+    bench.workspace.Save_as(plant);
+    const QString missing = bench.folders.Work_file("missing");
+    const QString document = missing + "/report.doc";
+    const std::vector<std::pair<const char*, std::function<void()>>> exports{
+        {"menu", [&] { bench.Trigger("mnuword"); }},
+        {"preview",
+         [&] {
+             bench.Trigger("mnuprev");
+             User(*Report_window(bench)).Click("Command3D2");
+         }},
+    };
+
+    for (const auto& [place, export_to_word] : exports) {
+        SCOPED_TRACE(place);
+        bench.responder.Will_choose_file(document);
+        export_to_word();
+        Settle();
+        const auto boxes = bench.responder.Take_boxes();
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].title, "Quillon Ltd");
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+        EXPECT_THAT(boxes[0].text.toStdString(),
+                    testing::AllOf(HasSubstr(QDir::toNativeSeparators(document).toStdString()),
+                                   HasSubstr("cannot be written: ")));
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        EXPECT_EQ(bench.workspace.file_path(), plant);
+        EXPECT_EQ(bench.workspace.file_title(), "plant.y48");
+    }
+}
+
 TEST(ReportExports, ProposeTheFileDialogsNameWhichAnUploadMakesNewconf) {
     WindowBench bench("Q420");
     const QString plant = bench.folders.Work_file("plant.420");

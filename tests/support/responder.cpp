@@ -41,6 +41,7 @@ bool Responder::eventFilter(QObject* watched, QEvent* event) {
 void Responder::Respond(QDialog& dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         messages_ << box->text();
+        boxes_.push_back({box->windowTitle(), box->icon(), box->text()});
         QAbstractButton* button =
             answers_.empty() ? box->defaultButton() : box->button(Take_first(answers_));
         (button ? button : box->buttons().first())->click();

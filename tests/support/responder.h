@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace quillon {
 
@@ -12,6 +13,12 @@ namespace quillon {
 /// the end fails it.
 class Responder : public QObject {
 public:
+    struct Box {
+        QString title;
+        QMessageBox::Icon icon;
+        QString text;
+    };
+
     Responder();
     ~Responder() override;
 
@@ -25,7 +32,15 @@ public:
     }
 
     /// The texts of the message boxes since the last call.
-    QStringList Take_messages() { return std::exchange(messages_, {}); }
+    QStringList Take_messages() {
+        boxes_.clear();
+        return std::exchange(messages_, {});
+    }
+    /// The message boxes since the last call, with their titles and icons.
+    std::vector<Box> Take_boxes() {
+        messages_.clear();
+        return std::exchange(boxes_, {});
+    }
     /// The names that the file dialogs proposed since the last call.
     QStringList Take_proposed_files() { return std::exchange(proposed_files_, {}); }
 
@@ -39,6 +54,7 @@ private:
     std::deque<QString> files_;
     std::map<QString, std::function<void(QDialog&)>> dialogs_;
     QStringList messages_;
+    std::vector<Box> boxes_;
     QStringList proposed_files_;
 };
 
