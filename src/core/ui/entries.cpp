@@ -61,10 +61,14 @@ QWidget* TypedField::Make_body() {
     QObject::connect(box_, &EntryBox::touched, &page(), [this] {
         if (enter_marks_change_)
             Mark_change();
+        if (every_enter_rule_)
+            page().Select(every_enter_rule_);
     });
     QObject::connect(box_, &EntryBox::passed, &page(), [this] {
         if (leaving_marks_change_)
             Mark_change();
+        if (every_leaving_rule_)
+            page().Select(every_leaving_rule_);
     });
     QObject::connect(box_, &EntryBox::entered, &page(), [this](const QString& typed) {
         if (Accept(typed))

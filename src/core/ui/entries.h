@@ -39,6 +39,8 @@ protected:
     std::optional<Caption> unit_;
     Action enter_rule_;
     Action leave_rule_;
+    Action every_enter_rule_;
+    Action every_leaving_rule_;
 
 private:
     void Mark_change() const;
@@ -76,6 +78,17 @@ public:
     /// different effects.
     Self& On_leave(Action rule) {
         this->leave_rule_ = std::move(rule);
+        return this->self();
+    }
+    /// A rule that runs after every Enter in the box, typed in or not, once what was typed is
+    /// stored: for a box that its page shows afresh at Enter, whatever it holds.
+    Self& After_every_enter(Action rule) {
+        this->every_enter_rule_ = std::move(rule);
+        return this->self();
+    }
+    /// The same for every time the user leaves the box.
+    Self& After_every_leaving(Action rule) {
+        this->every_leaving_rule_ = std::move(rule);
         return this->self();
     }
     /// Every key typed marks a change at once, before Enter or leaving commits it, whatever

@@ -71,10 +71,10 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool was_typed_in = typed_in_;
-    Q_EMIT touched();
     Commit();
     if (was_typed_in)
         Q_EMIT confirmed();
+    Q_EMIT touched();
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {
@@ -87,9 +87,10 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
         return;
 
     // Qt also moves the focus on from a box that is hidden or disabled.
-    if (reason != Qt::OtherFocusReason && isEnabled() && isVisible())
-        Q_EMIT passed();
+    const bool left_by_user = reason != Qt::OtherFocusReason && isEnabled() && isVisible();
     Commit_on_leaving();
+    if (left_by_user)
+        Q_EMIT passed();
 }
 
 }  // namespace quillon

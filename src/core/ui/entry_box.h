@@ -31,9 +31,9 @@ Q_SIGNALS:
     void left();
     /// The user typed a character, or a key such as Backspace that stands for one.
     void typed();
-    /// The user pressed Enter in the box.
+    /// The user pressed Enter in the box. It follows what the Enter handed over.
     void touched();
-    /// The user left the box, typed in or not.
+    /// The user left the box, typed in or not. It follows what the leaving handed over.
     void passed();
 
 protected:
