@@ -12,6 +12,9 @@ public:
 private:
     /// The start-up output says "last" from such a choice until the user next turns to the page.
     bool chose_last_output_ = false;
+    /// Whether the start-up output is enabled by the start-up mode alone, "Last" or not: so from
+    /// a turn to the page or a pick of a setting or mode, until its box or tick is next used.
+    bool output_follows_mode_ = true;
 };
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 
 #include "core/ui/curve_plot.h"
 #include "pages/small/input_rules.h"
+#include "pages/small/operator_rules.h"
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -201,6 +202,31 @@ TEST(ControllerSetupPage, LastIsKeptUntilItsTickIsCleared) {
     EXPECT_EQ(page.Text("Text3"), "last");
     page.Click("Command3D1");
     EXPECT_EQ(bench.Open("Form9").Text("Text3"), "0.0");
+}
+
+// The start-up mode's rule runs last at a turn to the page, so "Last" is then worked as a number.
+TEST(ControllerSetupPage, ATurnToThePageLetsTheManualOutputBeWorkedAtLastUntilItIsUsed) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(key);
+        WindowBench bench("Q630");
+        User page = bench.Open("Form9");
+        page.Pick("Combo1", static_cast<int>(PowerFailure::full_output));
+        page.Pick("Combo1", static_cast<int>(PowerFailure::custom));
+        page.Click("Check3D2");
+        EXPECT_EQ(page.Text("Text3"), "Last");
+        EXPECT_FALSE(page.Is_enabled("Text3"));
+
+        page.Click("Command3D1");
+        page = bench.Open("Form9");
+        EXPECT_EQ(page.Text("Text3"), "Last");
+        EXPECT_TRUE(page.Is_enabled("Text3"));
+        EXPECT_TRUE(page.Is_ticked("Check3D2") && page.Is_enabled("Check3D2"));
+
+        page.Press("Text3", key);
+        EXPECT_EQ(bench.Value("power failure output"), last_output_sentinel);
+        EXPECT_EQ(page.Text("Text3"), "Last");
+        EXPECT_FALSE(page.Is_enabled("Text3"));
+    }
 }
 
 TEST(SmallSetpointsPage, EnablingFollowsTheTypeThatIsLoaded) {
