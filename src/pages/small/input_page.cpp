@@ -42,7 +42,11 @@ SmallInputPage::SmallInputPage(Workspace& workspace) : Page(workspace, "Form6", 
     });
 
     List type("Combo1", s.input_type);
-    type.On_edit([&, this] { Reenter_electrical_range(s, electrical_places_shown_); });
+    // Only boxes that the user could have left take their shown numbers again.
+    type.On_edit([&, this] {
+        if (electrical_range_editable_)
+            Reenter_electrical_range(s, electrical_places_shown_);
+    });
     List lineariser("Combo3", s.lineariser_type);
     lineariser.Offering([&](int code) { return Model_offers(model, Lineariser{code}); });
 

@@ -80,6 +80,17 @@ TEST(SmallInputPage, OnlyTheUsersChoiceOfATypeRescalesTheElectricalRange) {
     EXPECT_EQ(bench.Value("electrical range high"), 6400);
 }
 
+TEST(SmallInputPage, ATypePickedWhileTheRangeIsGreyedLeavesItsValues) {
+    WindowBench bench("Q420");
+    const User page = bench.Open("Form6");
+    page.Pick("Combo2", custom_input);
+    ASSERT_FALSE(page.Is_enabled("Text2") || page.Is_enabled("Text1"));
+    page.Pick("Combo1", resistance);
+    EXPECT_EQ(bench.Value("electrical range high"), 2000);
+    EXPECT_EQ(bench.Value("electrical range low"), 400);
+    EXPECT_EQ(page.Text("Text2"), "200.0");
+}
+
 TEST(SmallInputPage, APresetKeepsTheNumbersOfAnElectricalRangeThatWasTyped) {
     WindowBench bench("Q420");
     const User page = bench.Open("Form6");
