@@ -1,5 +1,6 @@
 #include "pages/small/control_page.h"
 
+#include <limits>
 #include <utility>
 
 #include "core/ui/kit.h"
@@ -13,27 +14,39 @@ using OnOffTick = ControlPage::OnOffTick;
 
 Row Cycle_time(const char* box, NumParam& time, const char* tick_name, const char* tick_text,
                OnOffTick& tick) {
-    // Clearing gives back the cycle time that ticking replaced, within the limits.
+    // Clearing gives back the cycle time that ticking replaced, within the limits, as a number.
     const Setting ticked{[&tick] { return int{tick.ticked}; },
                          [&tick, &time](int value) {
                              tick.ticked = value != 0;
                              tick.box_open = !tick.ticked;
+                             tick.shows_number = !tick.ticked;
                              if (tick.ticked)
                                  tick.replaced_cycle = std::exchange(time.value, time.limlo);
                              else
                                  time.value = time.limits().Limit(tick.replaced_cycle);
                          }};
+    // "On/off" stands for the low limit, except in the number that clearing the tick shows.
+    const auto on_off_below = [&tick, &time] {
+        return tick.shows_number ? std::numeric_limits<int>::min() : time.limlo + 1;
+    };
+    const auto committed = [&tick] { tick.shows_number = false; };
     return Row{Number(box, time)
                    .Unlabelled()
                    .Places(1)
-                   .Word_at_low_limit("On/off")
-                   .On_enter([&] { tick.ticked = tick.ticked || Is_on_off(time); })
+                   .Word_below(on_off_below, "On/off")
+                   .On_edit(committed)
+                   .After_every_enter([&tick, &time] {
+                       tick.shows_number = false;
+                       tick.ticked = tick.ticked || Is_on_off(time);
+                   })
+                   .After_every_leaving(committed)
                    .Enabled_when([&tick] { return tick.box_open; }),
                Tick(tick_name, tick_text, ticked)}
         .Label(time.name);
 }
 
 void Turn_to(OnOffTick& tick, bool output_switched) {
+    tick.shows_number = false;
     if (output_switched) {
         tick.ticked = tick.kept_while_unfitted;
         tick.box_open = true;

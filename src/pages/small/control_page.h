@@ -15,6 +15,9 @@ public:
         bool ticked = false;
         bool kept_while_unfitted = false;
         bool box_open = true;
+        /// Clearing the tick shows the cycle time as a number, also at the low limit, until the
+        /// page is turned to again or the box is used.
+        bool shows_number = false;
         int replaced_cycle = 0;
     };
 

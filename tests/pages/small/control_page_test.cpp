@@ -38,6 +38,31 @@ TEST(ControlPage, OnOffStandsForTheLowLimitAndGivesBackTheCycleTime) {
     EXPECT_EQ(page.Text("Text3"), "12.5");
 }
 
+TEST(ControlPage, ClearingOnOffShowsTheNumberUntilACommitOrATurnToThePage) {
+    WindowBench bench("Q420");
+    bench.Value("cycle (heat) time") = 9;
+    User page = bench.Open("Form1");
+    const auto tick_and_clear = [&] {
+        page.Click("Check3D1");
+        page.Click("Check3D1");
+        EXPECT_TRUE(page.Is_enabled("Text3"));
+        EXPECT_EQ(page.Text("Text3"), "0.9");
+    };
+    ASSERT_EQ(page.Text("Text3"), "On/off");
+    tick_and_clear();
+    page.Enter("Text6", "5");
+    EXPECT_EQ(page.Text("Text3"), "0.9");
+    page.Click("Command3D2");
+    page = bench.Open("Form1");
+    EXPECT_EQ(page.Text("Text3"), "On/off");
+
+    tick_and_clear();
+    page.Type("Text3", "0.9");
+    page.Press("Text3", Qt::Key_Tab);
+    EXPECT_EQ(page.Text("Text3"), "On/off");
+    EXPECT_EQ(bench.Value("cycle (heat) time"), 9);
+}
+
 // Enter ticks the box without replacing a cycle time, so clearing it has none to give back.
 TEST(ControlPage, ClearingATickThatEnterSetStoresACycleTimeWithinTheLimits) {
     WindowBench bench("Q420");
