@@ -26,17 +26,32 @@ QPointF RampSoakDiagram::Position(RampSoakPoint point, const QRectF& area) const
             area.bottom() - (span > 0 ? area.height() * (point.value - bottom) / span : 0)};
 }
 
+QRectF RampSoakDiagram::Frame() const {
+    return QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
+QRectF RampSoakDiagram::Plot_area() const {
+    return Frame().adjusted(fontMetrics().horizontalAdvance(axis_title_) + 2 * margin, margin,
+                            -margin, -fontMetrics().height() - margin);
+}
+
+std::array<QLineF, 4> RampSoakDiagram::Segment_lines() const {
+    const QRectF area = Plot_area();
+    std::array<QLineF, 4> lines;
+    for (std::size_t segment = 0; segment < lines.size(); ++segment)
+        lines[segment] = {Position(corners_[segment], area), Position(corners_[segment + 1], area)};
+    return lines;
+}
+
 void RampSoakDiagram::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(palette().base());
-    painter.drawRoundedRect(frame, 2, 2);
+    painter.drawRoundedRect(Frame(), 2, 2);
 
     const int line = fontMetrics().height();
-    const QRectF area = frame.adjusted(fontMetrics().horizontalAdvance(axis_title_) + 2 * margin,
-                                       margin, -margin, -line - margin);
+    const QRectF area = Plot_area();
     const auto below = [&](double middle, const QString& text) {
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QRectF(middle, area.bottom() + margin / 2, 0, line),
@@ -46,14 +61,14 @@ void RampSoakDiagram::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(area.bottomLeft(), area.topLeft());
     painter.drawLine(area.bottomLeft(), area.bottomRight());
 
-    for (std::size_t segment = 1; segment < corners_.size(); ++segment) {
-        const QLineF stretch(Position(corners_[segment - 1], area),
-                             Position(corners_[segment], area));
+    const std::array<QLineF, 4> stretches = Segment_lines();
+    for (std::size_t segment = 0; segment < stretches.size(); ++segment) {
+        const QLineF& stretch = stretches[segment];
         painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
         painter.drawLine(stretch.p2(), QPointF(stretch.x2(), area.bottom()));
-        painter.setPen(QPen(segment_colours[segment - 1], 2, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(segment_colours[segment], 2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(stretch);
-        below(stretch.center().x(), QString::number(segment));
+        below(stretch.center().x(), QString::number(segment + 1));
     }
 }
 

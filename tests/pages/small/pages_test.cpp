@@ -3,11 +3,13 @@
 #include "core/ui/curve_plot.h"
 #include "pages/small/input_rules.h"
 #include "pages/small/operator_rules.h"
+#include "pages/small/ramp_soak_diagram.h"
 #include "support/window_bench.h"
 
 namespace quillon {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 constexpr int type_b = static_cast<int>(InputConfiguration::type_b);
@@ -266,6 +268,36 @@ TEST(SmallProfilePage, CopiesFollowTheEndValueAndInfiniteGivesBackTheRepeats) {
     EXPECT_EQ(bench.Value("repeats"), 100);
     page.Click("Check3D1");
     EXPECT_EQ(bench.Value("repeats"), 7);
+}
+
+// Ramps of 100 and 50 raw at rates of 10 and 5 raw, which have a place more than the values
+// up to 3 places; soaks of 1.0 and 2.0.
+TEST(SmallProfilePage, TheDiagramDrawsEverySegmentOnOneTimeScale) {
+    for (const auto& [places, ramp_time] : {std::pair{0, 100.0}, {2, 100.0}, {3, 10.0}}) {
+        SCOPED_TRACE(places);
+        WindowBench bench("Q420");
+        for (const auto& [name, value] : {std::pair{"segment 1 start value", 0},
+                                          {"segment 1 end value", 100},
+                                          {"segment 1 ramp rate", 10},
+                                          {"segment 2 soak time", 10},
+                                          {"segment 3 end value", 50},
+                                          {"segment 3 ramp rate", 5},
+                                          {"segment 4 soak time", 20},
+                                          {"number of decimal places", places}})
+            bench.Value(name) = value;
+        const User page = bench.Open("Form19");
+        const auto lines = page.Find<RampSoakDiagram>("Panel3D2").Segment_lines();
+
+        const double per_unit = lines[1].dx();
+        ASSERT_GT(per_unit, 0);
+        std::vector<double> times;
+        for (const QLineF& line : lines)
+            times.push_back(line.dx() / per_unit);
+        const auto near = [](double time) { return DoubleNear(time, 1e-9); };
+        EXPECT_THAT(times, ElementsAre(near(ramp_time), near(1), near(ramp_time), near(2)));
+        for (std::size_t segment = 1; segment < lines.size(); ++segment)
+            EXPECT_EQ(lines[segment].p1(), lines[segment - 1].p2()) << segment;
+    }
 }
 
 TEST(SmallTotaliserPage, TypedDecimalsMoveThePointOfBothPresets) {
