@@ -8,19 +8,31 @@
 namespace quillon {
 namespace {
 
-/// Is never seen open: restoring it swaps the basic and the advanced level.
+constexpr const char* level_switch = "Form43";
+constexpr const char* group_switch = "Form70";
+
+/// Is never seen open: restoring it swaps the basic and the advanced level. It is captioned
+/// with the level that it leads to.
 class LevelSwitch : public Page {
 public:
-    LevelSwitch(Workspace& workspace, const PageSet& other_level)
-        : Page(workspace, "Form43", other_level.caption) {}
+    LevelSwitch(Workspace& workspace, const PageArea& area)
+        : Page(workspace, level_switch,
+               [&area] { return QString(area.page_sets()[1 - area.current_set()].caption); }) {}
 };
 
 class GroupSwitch : public Page {
 public:
-    GroupSwitch(Workspace& workspace, PageArea& area) : Page(workspace, "Form70", "More Pages") {
+    GroupSwitch(Workspace& workspace, PageArea& area)
+        : Page(workspace, group_switch, "More Pages") {
+        // The group in view is not loaded again.
         const auto button = [&](int number) {
             return Button(QString("cmdPage%1").arg(number), area.page_sets()[number - 1].caption,
-                          [&area, number] { area.Load_page_set(number - 1); });
+                          [&area, number] {
+                              if (number - 1 != area.current_set())
+                                  area.Load_page_set(number - 1);
+                              else if (PageWindow* window = area.Window_named(group_switch))
+                                  window->showMinimized();
+                          });
         };
         Lay_out(Row{For_each(1, static_cast<int>(area.page_sets().size()), button)});
     }
@@ -62,25 +74,33 @@ void PageArea::Load_page_set(int index) {
     const KeepChangesMade kept(workspace_);
     const QScopedValueRollback quietly(rearranging_, true);
 
-    for (PageWindow* window : windows())
-        window->Unload();
+    PageWindow* set_switch = Window_named(Set_switch_name());
+    for (PageWindow* window : windows()) {
+        if (window != set_switch)
+            window->Unload();
+    }
     current_set_ = index;
     for (const QString& name : page_sets_.at(index).pages)
-        Load_minimised(Make_page_named(name, workspace_));
-    Load_set_switch();
+        Load_minimised(name);
+
+    if (set_switch)
+        set_switch->showMinimized();
+    else if (!Set_switch_name().isEmpty())
+        Load_minimised(Set_switch_name());
 }
 
-void PageArea::Load_set_switch() {
-    if (page_sets_.size() > 2)
-        return Load_minimised(new GroupSwitch(workspace_, *this));
-    if (page_sets_.size() < 2)
-        return;
+void PageArea::Reload_model_forms() {
+    if (PageWindow* set_switch = Window_named(Set_switch_name())) {
+        const QScopedValueRollback quietly(rearranging_, true);
+        set_switch->Unload();
+    }
+    Load_page_set(current_set_);
+}
 
-    const int other_level = 1 - current_set_;
-    Load_minimised(new LevelSwitch(workspace_, page_sets_[other_level]));
-    connect(
-        windows().last(), &PageWindow::restored, this,
-        [this, other_level] { Load_page_set(other_level); }, Qt::QueuedConnection);
+QString PageArea::Set_switch_name() const {
+    if (page_sets_.size() > 2)
+        return group_switch;
+    return page_sets_.size() == 2 ? level_switch : "";
 }
 
 QList<PageWindow*> PageArea::windows() const {
@@ -101,6 +121,14 @@ PageWindow* PageArea::Window_named(const QString& name) const {
     return nullptr;
 }
 
+Page* PageArea::Make_page(const QString& name) {
+    if (name.isEmpty() || name != Set_switch_name())
+        return Make_page_named(name, workspace_);
+    if (name == group_switch)
+        return new GroupSwitch(workspace_, *this);
+    return new LevelSwitch(workspace_, *this);
+}
+
 PageWindow* PageArea::Load(Page* page) {
     auto* window = new PageWindow(page);
     addSubWindow(window, window->windowFlags());
@@ -108,16 +136,24 @@ PageWindow* PageArea::Load(Page* page) {
     return window;
 }
 
-void PageArea::Load_minimised(Page* page) {
-    if (page)
-        Load(page)->showMinimized();
+void PageArea::Load_minimised(const QString& name) {
+    Page* page = Make_page(name);
+    if (!page)
+        return;
+    PageWindow* window = Load(page);
+    window->showMinimized();
+    if (name == level_switch) {
+        connect(
+            window, &PageWindow::restored, this, [this] { Load_page_set(1 - current_set_); },
+            Qt::QueuedConnection);
+    }
 }
 
 void PageArea::Open_page(const QString& name) {
     PageWindow* window = Window_named(name);
     if (!window) {
         const BusyPointer busy;
-        if (Page* page = Make_page_named(name, workspace_))
+        if (Page* page = Make_page(name))
             window = Load(page);
     }
     if (window)
@@ -129,14 +165,12 @@ void PageArea::Reload_page(const QString& name) {
     if (!window)
         return;
 
+    // A page loaded again is a new window, after the others.
     const BusyPointer busy;
     const KeepChangesMade kept(workspace_);
     const QScopedValueRollback quietly(rearranging_, true);
-    if (Page* page = Make_page_named(name, workspace_)) {
-        window->showMinimized();
-        window->Replace_page(page);
-        page->Activate();
-    }
+    window->Unload();
+    Load_minimised(name);
 }
 
 void PageArea::Close_page(const QString& name) {

@@ -16,19 +16,24 @@ public:
     ~PageArea() override;
 
     const std::vector<PageSet>& page_sets() const { return page_sets_; }
+    int current_set() const { return current_set_; }
 
-    /// Unloads every page and loads those of the set, minimised. It is no change.
+    /// Unloads the pages and loads those of the set, minimised. The window that swaps the sets
+    /// stays where it is among the others, minimised. It is no change.
     void Load_page_set(int index);
-    void Reload_model_forms() { Load_page_set(current_set_); }
+    /// Loads the pages of the set in view again, and the window that swaps the sets after them.
+    void Reload_model_forms();
 
     /// The loaded pages, in the order of loading.
     QList<PageWindow*> windows() const;
     PageWindow* Window_named(const QString& name) const;
 
 private:
+    /// The window that swaps the sets, which belongs to none of them; empty if there is none.
+    QString Set_switch_name() const;
+    Page* Make_page(const QString& name);
     PageWindow* Load(Page* page);
-    void Load_minimised(Page* page);
-    void Load_set_switch();
+    void Load_minimised(const QString& name);
 
     void Open_page(const QString& name);
     void Reload_page(const QString& name);

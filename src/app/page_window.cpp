@@ -47,16 +47,6 @@ void PageWindow::Retire_page() {
     page_->setObjectName({});
 }
 
-void PageWindow::Replace_page(Page* page) {
-    Retire_page();
-    // It may be the old page's own handler that asks for this.
-    QWidget* old_page = scroll_area_->takeWidget();
-    old_page->removeEventFilter(this);
-    old_page->setParent(scroll_area_);
-    old_page->deleteLater();
-    Take(page);
-}
-
 void PageWindow::Bring_up() {
     if (isMinimized() || isHidden()) {
         const bool first_time = isHidden();

@@ -21,9 +21,6 @@ public:
     /// Restores the window and brings it to the front.
     void Bring_up();
 
-    /// Keeps the window in its place among the others, with a fresh page in it.
-    void Replace_page(Page* page);
-
     /// Takes the window away now, and deletes it once its own handlers have returned.
     void Unload();
 

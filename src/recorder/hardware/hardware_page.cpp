@@ -9,11 +9,19 @@
 namespace quillon {
 namespace {
 
-/// The pages that OK starts afresh, as the item that they show may no longer be fitted.
+/// The pages that OK starts afresh, in this order, as the item that they show may no longer be
+/// fitted. This page comes first, so that the others find the lists of the new hardware.
 QStringList Dependent_pages(const Model& model) {
-    if (model.Is(ModelIndex::tw420))
-        return {"Form25", "Form27", "Form29", "Form81", "Form85", "Form82", "Form84"};
-    return {"Form25", "Form27", "Form28", "Form29", "Form33", "Form32", "Form11"};
+    if (!model.Is(ModelIndex::tw420))
+        return {"Form31", "Form25", "Form27", "Form28", "Form29", "Form33", "Form32", "Form11"};
+    const bool is_tw420b = model.recorder_variant == RecorderVariant::b;
+    return {"Form25",
+            "Form27",
+            "Form29",
+            "Form81",
+            "Form85",
+            "Form82",
+            is_tw420b ? "Form84" : "Form43"};
 }
 
 }  // namespace
@@ -26,8 +34,8 @@ RecorderHardwarePage::RecorderHardwarePage(Workspace& workspace)
     const bool is_tw420 = model.Is(ModelIndex::tw420);
 
     Before_refresh([&] { Empty_unusable_positions(s, model); });
-    On_ok([&] {
-        for (const QString& page : Dependent_pages(model))
+    On_ok([&workspace] {
+        for (const QString& page : Dependent_pages(workspace.model()))
             workspace.Reload_page(page);
     });
 
