@@ -60,6 +60,7 @@ PageArea::PageArea(Workspace& workspace)
     setBackground(palette().window().color().darker(118));
     connect(this, &QMdiArea::subWindowActivated, this, &PageArea::Follow_activation);
     connect(&workspace, &EditContext::open_page_requested, this, &PageArea::Open_page);
+    connect(&workspace, &EditContext::load_page_requested, this, &PageArea::Load_page);
     connect(&workspace, &EditContext::reload_page_requested, this, &PageArea::Reload_page);
     connect(&workspace, &EditContext::close_page_requested, this, &PageArea::Close_page);
 }
@@ -158,6 +159,11 @@ void PageArea::Open_page(const QString& name) {
     }
     if (window)
         window->Bring_up();
+}
+
+void PageArea::Load_page(const QString& name) {
+    if (!Window_named(name))
+        Open_page(name);
 }
 
 void PageArea::Reload_page(const QString& name) {

@@ -36,6 +36,7 @@ private:
     void Load_minimised(const QString& name);
 
     void Open_page(const QString& name);
+    void Load_page(const QString& name);
     void Reload_page(const QString& name);
     void Close_page(const QString& name);
 

@@ -31,6 +31,9 @@ public:
 
     /// Brings a page up by its name, loading it first if it is in no page set.
     void Open_page(const QString& name) { Q_EMIT open_page_requested(name); }
+    /// Loads a page that is in no page set and brings it up; one already loaded is left as it
+    /// is, behind other pages or not.
+    void Load_page(const QString& name) { Q_EMIT load_page_requested(name); }
     /// Starts a page afresh, at its first item, if it is loaded.
     void Reload_page(const QString& name) { Q_EMIT reload_page_requested(name); }
     /// Activates every loaded page, as a load does, without bringing any up.
@@ -48,6 +51,7 @@ Q_SIGNALS:
     void commit_requested();
     void activation_requested();
     void open_page_requested(const QString& name);
+    void load_page_requested(const QString& name);
     void reload_page_requested(const QString& name);
     void close_page_requested(const QString& name);
 

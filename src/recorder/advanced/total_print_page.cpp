@@ -8,13 +8,14 @@ namespace quillon {
 TotalPrintPage::TotalPrintPage(Workspace& workspace)
     : RecorderAdvancedPage(workspace, "Form37", "Total Print") {
     auto& s = store_;
-    const auto is_chosen = [&s] { return s.current_totaliser != no_totaliser; };
-    const auto name = [=, &s] {
-        return is_chosen() ? QString("Totalizer %1").arg(s.current_totaliser) : "None";
+    const auto is_chosen = [this] { return totaliser_ != no_totaliser; };
+    const auto name = [=, this] {
+        return is_chosen() ? QString("Totalizer %1").arg(totaliser_) : "None";
     };
-    const auto pen = Chosen_of(s.tot_print_pen, s.current_totaliser);
+    const auto pen = Chosen_of(s.tot_print_pen, totaliser_);
 
     On_activate([=, this] {
+        totaliser_ = store_.current_totaliser;
         if (Is_tw420() && is_chosen())
             Limit_tw420_pen(store_, pen());
     });
@@ -26,12 +27,11 @@ TotalPrintPage::TotalPrintPage(Workspace& workspace)
     Name_ok_button("Command3D1", Verbatim("Ok"));
     Close_on_ok();
     Lay_out(Rows{
-        Group{
-            "", Note(Verbatim(name)).Named("Panel3D2").Bold(),
-            Rows{pen_list.Label([=] { return name() + " Print Pen"; }),
-                 Digital_source_list("Combo2", Chosen_of(s.tot_print_pen_src, s.current_totaliser))
-                     .Label([=] { return name() + " Print Pen Source"; })}
-                .Shown_when(is_chosen)},
+        Group{"", Note(Verbatim(name)).Named("Panel3D2").Bold(),
+              Rows{pen_list.Label([=] { return name() + " Print Pen"; }),
+                   Digital_source_list("Combo2", Chosen_of(s.tot_print_pen_src, totaliser_))
+                       .Label([=] { return name() + " Print Pen Source"; })}
+                  .Shown_when(is_chosen)},
         Group{"",
               List("Combo3", s.tot_print_all)
                   .Label(Is_tw420() ? "Automatic print time" : "Print All Totals Interval"),

@@ -8,6 +8,11 @@ namespace quillon {
 class TotalPrintPage : public RecorderAdvancedPage {
 public:
     explicit TotalPrintPage(Workspace& workspace);
+
+private:
+    /// The totaliser page's choice when this page was last activated: another choice there
+    /// reaches this page only when the user turns to it again.
+    int totaliser_ = 0;
 };
 
 }  // namespace quillon

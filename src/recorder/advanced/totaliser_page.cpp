@@ -16,8 +16,10 @@ Box Count_box(Box box, Caption label) {
     return box.Label(std::move(label)).Max_length(10).Width(12);
 }
 
-Button Total_print_button() {
-    return Button("Command3D2", Verbatim("Total Print")).Opens("Form37");
+// While the page is open, the button does nothing to it.
+Button Total_print_button(EditContext& context) {
+    return Button("Command3D2", Verbatim("Total Print"),
+                  [&context] { context.Load_page("Form37"); });
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void RecorderTotaliserPage::Lay_out_bz630() {
               Options("Option3D1", Chosen_of(s.totalizer_type, n_), {"Off", "Analog", "Digital"})
                   .Label("Totalizer Type")},
         Group{"", List("Combo2", source).Mapped(sources), values}.Shown_when(is_on),
-        Front_panel(Front_panel_fields().Enabled_when(is_on), Total_print_button()),
+        Front_panel(Front_panel_fields().Enabled_when(is_on), Total_print_button(context())),
     });
 }
 
@@ -131,7 +133,7 @@ void RecorderTotaliserPage::Lay_out_tw420() {
                       .Applies_when(is_chosen)},
         Rows{rates, counts}.Applies_when(is_chosen).Enabled_when(is_on),
         Front_panel(Front_panel_fields().Applies_when(is_chosen).Enabled_when(is_on),
-                    Total_print_button().Enabled_when(is_on)),
+                    Total_print_button(context()).Enabled_when(is_on)),
     });
 }
 

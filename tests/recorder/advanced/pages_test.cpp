@@ -154,7 +154,35 @@ TEST(RecorderTotalisers, TheTw420SharesOneFormatAndKeepsARateBeyondItsBar) {
     EXPECT_FALSE(page.Is_enabled("Combo2") || page.Is_enabled("Text6"));
 }
 
-TEST(TotalPrint, FollowsTheTotaliserPageAndClosesWithIt) {
+TEST(TotalPrint, TakesAnotherTotaliserOnlyWhenItIsActivatedAgain) {
+    WindowBench bench("BZ630");
+    PageArea& area = bench.window.page_area();
+    User totalisers = bench.Open("Form36");
+    totalisers.Pick("Combo1", 4);
+    totalisers.Click("Command3D2");
+    PageWindow& window = *area.Window_named("Form37");
+    const User page(window.page());
+    const auto shows = [&](const QString& totaliser) {
+        EXPECT_EQ(page.Text("Panel3D2"), totaliser);
+        EXPECT_EQ(page.Find("Combo1").accessibleName(), totaliser + " Print Pen");
+        EXPECT_EQ(page.Find("Combo2").accessibleName(), totaliser + " Print Pen Source");
+    };
+
+    totalisers = bench.Open("Form36");
+    totalisers.Pick("Combo1", 9);
+    shows("Totalizer 4");
+    totalisers.Click("Command3D2");
+    shows("Totalizer 4");
+    EXPECT_EQ(area.activeSubWindow(), area.Window_named("Form36"));
+
+    window.Bring_up();
+    Settle();
+    shows("Totalizer 9");
+    EXPECT_THAT(bench.Rows_changed_by([&] { page.Alter("Combo1"); }),
+                ElementsAre("tot 9 print pen"));
+}
+
+TEST(TotalPrint, FollowsTheTotaliserPageWhenTurnedToAndClosesWithIt) {
     WindowBench bench("TW420A");
     bench.Value("no. of inputs") = 2;
     bench.Value("totalizer 3 ana source") = 5;
@@ -167,9 +195,15 @@ TEST(TotalPrint, FollowsTheTotaliserPageAndClosesWithIt) {
     EXPECT_EQ(page.Text("Combo1"), "Pen 2");
     EXPECT_FALSE(bench.workspace.changes_made());
 
-    totalisers.Pick("Combo1", no_totaliser);
+    const auto turn_to_total_print = [&] {
+        bench.window.page_area().Window_named("Form37")->Bring_up();
+        Settle();
+    };
+    bench.Open("Form73").Pick("Combo1", no_totaliser);
+    turn_to_total_print();
     EXPECT_FALSE(page.Is_shown("Combo1"));
-    totalisers.Pick("Combo1", 6);
+    bench.Open("Form73").Pick("Combo1", 6);
+    turn_to_total_print();
     page.Pick("Combo1", 1);
     EXPECT_EQ(bench.Value("tot 6 print pen"), 1);
 
