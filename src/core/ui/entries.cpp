@@ -80,6 +80,13 @@ QWidget* TypedField::Make_body() {
         QObject::connect(box_, &EntryBox::confirmed, &page(), [this] { page().Edit(enter_rule_); });
     if (leave_rule_)
         QObject::connect(box_, &EntryBox::left, &page(), [this] { page().Edit(leave_rule_); });
+    // The typing goes on, so what it has typed so far stays pending.
+    if (key_rule_) {
+        QObject::connect(box_, &EntryBox::typed, &page(), [this] {
+            Run_guarded(&page(), key_rule_);
+            page().Refresh();
+        });
+    }
 
     auto* body = new QWidget;
     auto* line = new QHBoxLayout(body);

@@ -41,6 +41,7 @@ protected:
     Action leave_rule_;
     Action every_enter_rule_;
     Action every_leaving_rule_;
+    Action key_rule_;
 
 private:
     void Mark_change() const;
@@ -89,6 +90,12 @@ public:
     /// The same for every time the user leaves the box.
     Self& After_every_leaving(Action rule) {
         this->every_leaving_rule_ = std::move(rule);
+        return this->self();
+    }
+    /// A rule that follows each character typed into the box, before anything commits. It
+    /// stores nothing: it changes only what the page shows.
+    Self& After_each_key(Action rule) {
+        this->key_rule_ = std::move(rule);
         return this->self();
     }
     /// Every key typed marks a change at once, before Enter or leaving commits it, whatever
