@@ -30,10 +30,16 @@ Condition TracePage::Function_is(TraceFunction function) const {
     return [this, function] { return store_.trace_function[current_pen_].Is(function); };
 }
 
-Group TracePage::Selector_frame(Caption label, Dynamic<Choices> traces) {
-    return Group{"", Selector("Combo1", std::move(label), current_pen_, std::move(traces)),
-                 Options("Option3D1", Chosen_of(store_.trace_function, current_pen_),
-                         {Verbatim("None"), Verbatim("Trend"), Verbatim("Event")})};
+Group TracePage::Selector_frame(Caption label, Dynamic<Choices> traces,
+                                const Action& after_choice) {
+    List selector = Selector("Combo1", std::move(label), current_pen_, std::move(traces));
+    Options function = Options("Option3D1", Chosen_of(store_.trace_function, current_pen_),
+                               {Verbatim("None"), Verbatim("Trend"), Verbatim("Event")});
+    if (after_choice) {
+        selector.On_edit(after_choice);
+        function.On_edit(after_choice);
+    }
+    return Group{"", selector, function};
 }
 
 Group TracePage::Function_frame() {
@@ -76,14 +82,19 @@ ChartRecordPage::ChartRecordPage(Workspace& workspace)
     Group function = Function_frame();
     function.Add(Trend_fields().Shown_when(Function_is(TraceFunction::trend)));
 
+    const Action refreshed = [this] { margins_built_last_ = false; };
+    On_activate([this] { margins_built_last_ = true; });
+
     const Group interval{"", Number("Text2", store_.scale_print_interval)
                                  .Word_below(shortest_scale_interval, "off")
                                  .Without_trailing_point()
-                                 .Unit(Verbatim("mm"))};
+                                 .Unit(Verbatim("mm"))
+                                 .After_every_enter(refreshed)
+                                 .After_every_leaving(refreshed)};
     const Choices traces = Numbered_choices("Trace %1", 1, store_.trace_function.count);
 
-    Lay_out(Rows{Selector_frame(Verbatim("Trace To Configure"), traces), function, interval,
-                 Colours_frame(), Zone_frame()});
+    Lay_out(Rows{Selector_frame(Verbatim("Trace To Configure"), traces, refreshed), function,
+                 interval, Colours_frame(), Zone_frame()});
 }
 
 Rows ChartRecordPage::Trend_fields() {
@@ -127,12 +138,25 @@ Group ChartRecordPage::Zone_frame() {
             return margins[has_margins() ? zone() : 1];
         };
         return List(list, record)
-            .Label([zone, label] { return QString(label).arg(zone()); })
+            .Label([this, zone, has_margins, record, label] {
+                if (margins_built_last_ && has_margins())
+                    return record().name;
+                return QString(label).arg(zone());
+            })
             .Offering([this](int code) { return code <= Last_margin(store_); })
             .Applies_when(has_margins)
             .On_edit([this, zone] { Keep_margins_in_order(store_, zone()); });
     };
-    return Group{Verbatim("Zone"), Zone_box().Plain_when_its_bar_moves(),
+    // The zone box builds the lists of the stored zone on every key, Enter and leaving; the bar
+    // builds them before it refreshes.
+    const Action built = [this] { margins_built_last_ = true; };
+    return Group{Verbatim("Zone"),
+                 Zone_box()
+                     .Plain_when_its_bar_moves()
+                     .On_scroll([this] { margins_built_last_ = false; })
+                     .After_each_key(built)
+                     .After_every_enter(built)
+                     .After_every_leaving(built),
                  margin("Combo8", store_.zone_left_margin, "Zone %1 left margin"),
                  margin("Combo9", store_.zone_right_margin, "Zone %1 right margin"), Ok_button()};
 }

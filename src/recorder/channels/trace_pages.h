@@ -12,7 +12,8 @@ protected:
 
     Condition Function_is(TraceFunction function) const;
 
-    Group Selector_frame(Caption label, Dynamic<Choices> traces);
+    /// `after_choice`, if any, follows the choice of a trace and of its function.
+    Group Selector_frame(Caption label, Dynamic<Choices> traces, const Action& after_choice = {});
     /// Holds the sources that the function calls for, and takes more fields below them.
     Group Function_frame();
     Number Zone_box();
@@ -31,6 +32,11 @@ private:
     Rows Trend_fields();
     Group Colours_frame();
     Group Zone_frame();
+
+    /// Whether the margin lists were last built after a refresh, as an activation and the zone
+    /// box build them, rather than before one, as a move of the zone bar does. Each build labels
+    /// them with their records' names ("zone 3 left margin"), each refresh with its own words.
+    bool margins_built_last_ = false;
 };
 
 /// The TW420A's pens.

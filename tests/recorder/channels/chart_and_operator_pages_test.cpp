@@ -111,6 +111,46 @@ TEST(ChartControlPage, ATw630sTypeBecomesRollOnlyWhenThePageIsLoaded) {
                 ElementsAre("chart type"));
 }
 
+TEST(ChartRecordPage, MarginListsKeepTheLabelOfWhatBuiltThemLast) {
+    WindowBench bench("BZ630");
+    bench.Value("zone 1 number") = 2;
+    bench.Value("zone 2 number") = 5;
+    const User page = bench.Open("Form30");
+    const auto labelled = [&](const QString& left, const QString& right) {
+        EXPECT_EQ(page.Find("Combo8").accessibleName(), left);
+        EXPECT_EQ(page.Find("Combo9").accessibleName(), right);
+    };
+    const auto move_bar_on = [&] {
+        page.Find<QScrollBar>("HScroll1").triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    };
+
+    // An activation and the zone box build the lists after the refresh, the bar before it.
+    labelled("zone 2 left margin", "zone 2 right margin");
+    move_bar_on();
+    labelled("Zone 3 left margin", "Zone 3 right margin");
+    page.Press("Text4", Qt::Key_Tab);
+    labelled("zone 3 left margin", "zone 3 right margin");
+    move_bar_on();
+    page.Press("Text4", Qt::Key_Return);
+    labelled("zone 4 left margin", "zone 4 right margin");
+    page.Press("Text2", Qt::Key_Return);
+    labelled("Zone 4 left margin", "Zone 4 right margin");
+    page.Type("Text4", "7");
+    labelled("zone 4 left margin", "zone 4 right margin");
+    page.Press("Text4", Qt::Key_Return);
+    labelled("zone 7 left margin", "zone 7 right margin");
+    page.Pick("Combo1", 2);
+    labelled("Zone 5 left margin", "Zone 5 right margin");
+
+    // Zone 0 has no lists to build.
+    page.Pick("Combo1", 1);
+    page.Enter("Text4", "0");
+    labelled("Zone 0 left margin", "Zone 0 right margin");
+    bench.Open("Form30");
+    labelled("Zone 0 left margin", "Zone 0 right margin");
+    EXPECT_EQ(bench.Value("zone 1 number"), 0);
+}
+
 TEST(ChartRecordPage, ListsAndPlacesFollowTheTrace) {
     WindowBench bench("BZ630");
     bench.Value("scale print interval") = 19;
