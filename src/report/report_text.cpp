@@ -49,6 +49,13 @@ constexpr const char* digital_input_uses[][3] = {
 constexpr const char* digital_input_sources[] = {"Alarm Ack Source", "Chart Fast Source",
                                                  "Chart Stop Source"};
 
+/// Whether a row of a reported group prints. The flags' words are tested bit by bit, so a summary
+/// keeps to its rows only with every bit set: a file's summary word of 1 prints every row.
+bool Is_in_report(const TemplateRow& row, qint16 summary) {
+    const qint16 in_summary = row.repsum ? -1 : 0;
+    return ((in_summary & summary) | ~summary) != 0;
+}
+
 class ReportBuilder {
 public:
     explicit ReportBuilder(Workspace& workspace)
@@ -82,9 +89,9 @@ QString ReportBuilder::Build() {
     const ModelDatabase& database = workspace_.configuration().database();
 
     text_ = style_standard;
-    if (trailer.report_title_flag)
+    if (trailer.report_title_flag.Is_on())
         text_ += style_title + Literal(trailer.config_title) + " " + " #n #n ";
-    if (trailer.report_comments_flag) {
+    if (trailer.report_comments_flag.Is_on()) {
         text_ += style_heading + T("Comments") + " " + " #n #s ";
         text_ += Comments_text(trailer.config_comments) + line_end;
     }
@@ -95,19 +102,19 @@ QString ReportBuilder::Build() {
     for (const TemplateRow& row : database.rows)
         in_order.push_back(&row);
     std::ranges::stable_sort(in_order, {}, &TemplateRow::reporder);
+    const qint16 summary = trailer.report_summary_only.word();
     QHash<QString, std::vector<const TemplateRow*>> rows_of_group;
     for (const TemplateRow* row : in_order) {
-        if (!row->repgroup.isEmpty() && (row->repsum || !trailer.report_summary_only))
+        if (!row->repgroup.isEmpty() && Is_in_report(*row, summary))
             rows_of_group[row->repgroup.toLower()].push_back(row);
     }
 
     const std::vector<const TemplateRow*> no_rows;
     const qsizetype groups = Reported_group_count(workspace_.configuration());
     for (qsizetype group = 0; group < groups; ++group) {
-        const bool included =
-            trailer.report_summary_only ||
-            (group < trailer.group_include.size() && trailer.group_include[group]);
-        if (!included)
+        const qint16 included =
+            group < trailer.group_include.size() ? trailer.group_include[group].word() : qint16(0);
+        if ((included | summary) == 0)
             continue;
         const QString& name = database.group_names[group];
         const auto rows = rows_of_group.constFind(name.toLower());

@@ -10,6 +10,14 @@ int Read_margin(ByteReader& reader) {
     return credible_margins.Admit(margin) ? margin : 0;
 }
 
+ReportFlag Read_report_flag(ByteReader& reader) {
+    return ReportFlag::From_word(static_cast<qint16>(reader.Read_number(2)));
+}
+
+void Write_report_flag(ByteWriter& writer, ReportFlag flag) {
+    writer.Write_number(flag.word(), 2);
+}
+
 }  // namespace
 
 Trailer Read_trailer(ByteReader& reader, qsizetype group_count) {
@@ -17,10 +25,10 @@ Trailer Read_trailer(ByteReader& reader, qsizetype group_count) {
     trailer.config_comments = reader.Read_text();
     trailer.config_title = reader.Read_text();
     for (qsizetype group = 0; group < group_count; ++group)
-        trailer.group_include << reader.Read_flag();
-    trailer.report_title_flag = reader.Read_flag();
-    trailer.report_comments_flag = reader.Read_flag();
-    trailer.report_summary_only = reader.Read_flag();
+        trailer.group_include << Read_report_flag(reader);
+    trailer.report_title_flag = Read_report_flag(reader);
+    trailer.report_comments_flag = Read_report_flag(reader);
+    trailer.report_summary_only = Read_report_flag(reader);
     trailer.report_font = {
         .name = reader.Read_text(),
         .size = reader.Read_number(2),
@@ -38,11 +46,11 @@ Trailer Read_trailer(ByteReader& reader, qsizetype group_count) {
 void Write_trailer(ByteWriter& writer, const Trailer& trailer) {
     writer.Write_text(trailer.config_comments);
     writer.Write_text(trailer.config_title);
-    for (const bool included : trailer.group_include)
-        writer.Write_flag(included);
-    writer.Write_flag(trailer.report_title_flag);
-    writer.Write_flag(trailer.report_comments_flag);
-    writer.Write_flag(trailer.report_summary_only);
+    for (const ReportFlag included : trailer.group_include)
+        Write_report_flag(writer, included);
+    for (const ReportFlag flag :
+         {trailer.report_title_flag, trailer.report_comments_flag, trailer.report_summary_only})
+        Write_report_flag(writer, flag);
 
     const ReportFont& font = trailer.report_font;
     writer.Write_text(font.name);

@@ -1,6 +1,7 @@
 // The report's text: its pieces, its groups, and the rules that replace a line's caption or value.
 
 #include "report/report_text.h"
+#include "core/files.h"
 #include "store/controller_codes.h"
 #include "store/controller_store.h"
 #include "store/recorder_codes.h"
@@ -63,6 +64,43 @@ TEST(ReportText, HoldsOnlyWhatTheContentsChoiceAsksFor) {
         if (!row.repsum && !row.repgroup.isEmpty()) {
             EXPECT_THAT(summary, Not(HasSubstr(" " + row.name.toStdString() + " #t ")));
         }
+    }
+}
+
+// A file may hold any 16-bit word for a flag, and the report tests the words bit by bit: a
+// summary word of 1 reports every row of every group, as a custom report of all groups does.
+TEST(ReportText, TakesAFilesFlagsAsTheWordsThatItHoldsAndSavesThemBack) {
+    Report report("Q420");
+    report.trailer().report_title_flag = false;
+    report.trailer().report_comments_flag = false;
+    const qsizetype groups = report.trailer().group_include.size();
+    const QString path = report.folders.Work_file("flags.420");
+
+    const struct {
+        int group_word;
+        int summary_word;
+        bool all_rows;
+    } cases[] = {{0, 1, true},      {0, -2, true},  {1, 0, true},
+                 {0, 0x7fff, true}, {2, -1, false}, {0, -1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "groups " << c.group_word << ", summary " << c.summary_word);
+        report.workspace.New_configuration();
+        report.trailer().group_include.fill(true);
+        report.trailer().report_summary_only = !c.all_rows;
+        report.trailer().report_title_flag = false;
+        report.trailer().report_comments_flag = false;
+        const std::string expected = report.Text();
+
+        std::vector<int> words(groups, c.group_word);
+        words.insert(words.end(), {0, 0, c.summary_word});
+        const QByteArray file = With_report_flag_words(report.workspace.configuration(), words);
+        Write_file(path, file);
+        report.workspace.Open(path);
+        EXPECT_EQ(report.Text(), expected);
+
+        report.workspace.Save_as(path);
+        EXPECT_EQ(Read_file(path), file);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <set>
 
+#include "core/files.h"
 #include "report/report_exports.h"
 #include "report/report_text.h"
 #include "report/ui/preview_window.h"
@@ -596,6 +597,44 @@ TEST(ReportContents, OkAndPreviewStoreTheChoicesAndCancelStoresNothing) {
 
     bench.Save_and_reopen();
     EXPECT_EQ(trailer.group_include[0], !before.group_include[0]);
+}
+
+// A file's flag of another word than -1 shows as on. Cancel keeps the word; OK writes the
+// dialog's own -1 or 0, a change.
+TEST(ReportContents, ShowsAFilesOtherFlagWordsAsOnAndKeepsThemUntilOk) {
+    WindowBench bench("Q420");
+    Configuration& configuration = bench.workspace.configuration();
+    const qsizetype groups = configuration.trailer().group_include.size();
+    std::vector<int> words(groups, 0);
+    words[0] = 1;
+    words.insert(words.end(), {2, 0, 1});
+    const QByteArray file = With_report_flag_words(configuration, words);
+    const QString path = bench.folders.Work_file("flags.420");
+    Write_file(path, file);
+    bench.workspace.Open(path);
+    const auto open = [&] {
+        bench.Trigger("mnucon");
+        return User(*bench.window.findChild<QDialog*>("Form13"));
+    };
+
+    User dialog = open();
+    EXPECT_TRUE(dialog.Is_ticked("Option3D1(0)"));
+    EXPECT_TRUE(dialog.Is_ticked("Check3D1(0)"));
+    EXPECT_FALSE(dialog.Is_ticked("Check3D1(1)"));
+    EXPECT_TRUE(dialog.Is_ticked("Check3D2"));
+    EXPECT_FALSE(dialog.Is_ticked("Check3D3"));
+    dialog.Click("Command3D1");
+    Settle();
+    EXPECT_EQ(bench.File_bytes(), file);
+    EXPECT_FALSE(bench.workspace.changes_made());
+
+    open().Click("Command3D2");
+    Settle();
+    std::vector<int> chosen(groups, 0);
+    chosen[0] = -1;
+    chosen.insert(chosen.end(), {-1, 0, -1});
+    EXPECT_EQ(bench.File_bytes(), With_report_flag_words(configuration, chosen));
+    EXPECT_TRUE(bench.workspace.changes_made());
 }
 
 TEST(ReportWindows, ContentsReadPreviewCancelOkAndPageSetupStandsOkTopRightMarginsBottomLeft) {

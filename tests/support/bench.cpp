@@ -64,6 +64,21 @@ QStringList Rows_that_differ(const Configuration& configuration, const QByteArra
     return names;
 }
 
+QByteArray With_report_flag_words(Configuration& configuration, const std::vector<int>& words) {
+    configuration.trailer().config_comments.clear();
+    configuration.trailer().config_title.clear();
+    QByteArray bytes = configuration.File_bytes();
+    qsizetype at = 0;
+    for (const Parameter& parameter : configuration.parameters())
+        at += parameter.row().numbytes;
+    at += 8;  // the two empty texts' counts
+    for (const int word : words) {
+        bytes[at++] = static_cast<char>(word & 0xff);
+        bytes[at++] = static_cast<char>((word >> 8) & 0xff);
+    }
+    return bytes;
+}
+
 std::string Error_from(const std::function<void()>& action) {
     try {
         action();

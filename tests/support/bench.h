@@ -49,6 +49,10 @@ void Fill_at_random(Configuration& configuration, unsigned seed);
 QStringList Rows_that_differ(const Configuration& configuration, const QByteArray& one,
                              const QByteArray& other);
 
+/// The configuration's file, emptied of comments and title, with these 16-bit words for its report
+/// flags: one for each group, then title, comments and summary. A program writes only -1 and 0.
+QByteArray With_report_flag_words(Configuration& configuration, const std::vector<int>& words);
+
 /// The message of the Error that `action` throws, or "no error".
 std::string Error_from(const std::function<void()>& action);
 

@@ -38,15 +38,15 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
         Named(new QRadioButton(workspace.Translate_text("Custom")), QString("Option3D1(1)"));
     kind_row->addWidget(summary_);
     kind_row->addWidget(custom);
-    (trailer.report_summary_only ? summary_ : custom)->setChecked(true);
+    (trailer.report_summary_only.Is_on() ? summary_ : custom)->setChecked(true);
 
     auto* include = new QGroupBox(workspace.Translate_text("Include") + "...");
     include->setObjectName("Frame3D3");
     auto* include_row = new QHBoxLayout(include);
     title_ = Named(new QCheckBox(workspace.Translate_text("Title")), "Check3D2");
     comments_ = Named(new QCheckBox(workspace.Translate_text("Comments")), "Check3D3");
-    title_->setChecked(trailer.report_title_flag);
-    comments_->setChecked(trailer.report_comments_flag);
+    title_->setChecked(trailer.report_title_flag.Is_on());
+    comments_->setChecked(trailer.report_comments_flag.Is_on());
     include_row->addWidget(title_);
     include_row->addWidget(comments_);
 
@@ -60,7 +60,7 @@ ContentsDialog::ContentsDialog(Workspace& workspace, std::function<void()> open_
     for (qsizetype group = 0; group < Reported_group_count(workspace.configuration()); ++group) {
         auto* box = Named(new QCheckBox(Without_mnemonic(workspace.Translate_text(names[group]))),
                           QString("Check3D1(%1)").arg(group));
-        box->setChecked(trailer.group_include.value(group));
+        box->setChecked(trailer.group_include.value(group).Is_on());
         group_column->addWidget(box);
         groups_ << box;
     }
@@ -116,6 +116,7 @@ void ContentsDialog::Store() {
     chosen.report_title_flag = title_->isChecked();
     chosen.report_comments_flag = comments_->isChecked();
 
+    // A file may hold another word than the -1 and 0 written here: storing over it is a change.
     const bool changed = chosen.group_include != trailer.group_include ||
                          chosen.report_summary_only != trailer.report_summary_only ||
                          chosen.report_title_flag != trailer.report_title_flag ||
