@@ -128,9 +128,24 @@ Places Retransmitted_input_places(const ReportValues& values, const TemplateRow&
     return Fixed(Retransmission_places(values.workspace().small_store()));
 }
 
+// The small instruments' places that their pages give by a type: a trip's by its alarm's type, a
+// rate's among them, and the electrical range's by the input type.
+
+Places Trip_places_by_type(const ReportValues& values, const TemplateRow& row, const QString&) {
+    const SmallStore& store = values.workspace().small_store();
+    const int alarm = row.name.section(' ', 1, 1).toInt();
+    if (!store.alarm_type.Has(alarm))
+        return Model_places(values, row, {});
+    return Fixed(Trip_places(store, values.model(), alarm));
+}
+
+Places Electrical_places_by_type(const ReportValues& values, const TemplateRow&, const QString&) {
+    return Fixed(Electrical_places(values.workspace().small_store()));
+}
+
 // By an alarm's type.
 
-Places Trip_places(const ReportValues& values, const TemplateRow&, const QString& record) {
+Places Trip_places_by_input(const ReportValues& values, const TemplateRow&, const QString& record) {
     const int input = values.Value_named(record) > alarm_of_input_2 ? 2 : 1;
     return {values.Value_named(QString("input %1 number of decimal places").arg(input)),
             NumberStyle::plain};
@@ -235,7 +250,9 @@ constexpr PlacesKeyword places_keywords[] = {
     {"dpengpo", One_more_place},
     {"dptot", Totaliser_places},
     {"dpretrans", Retransmitted_input_places},
-    {"dptrip%1", Trip_places, "alarm %1 type", 1, 4},
+    {"dptriptype", Trip_places_by_type},
+    {"dpelectype", Electrical_places_by_type},
+    {"dptrip%1", Trip_places_by_input, "alarm %1 type", 1, 4},
     {"al%1dps", Trip_or_whole, "alarm %1 type", 1, 3},
 
     {"elec630", Electrical_places},

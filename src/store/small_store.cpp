@@ -91,6 +91,7 @@ constexpr NamedRecord<NumParam> numbers[] = {
 
 constexpr int q420_first_valve_board = 4;
 constexpr int q630_first_valve_board = 5;
+constexpr int loop_break = 5;
 
 // A sole input has "input type" and "broken sensor"; one of two has "input 1 type" and
 // "input 1 broken sensor".
@@ -173,6 +174,23 @@ bool Has_rate_alarms(const Model& model) {
 
 bool Is_rate_alarm(const SmallStore& store, const Model& model, int alarm) {
     return Has_rate_alarms(model) && store.alarm_type[alarm].value > last_process_alarm;
+}
+
+bool Is_loop_break_alarm(const SmallStore& store, const Model& model, int alarm) {
+    return model.Is(ModelIndex::q420, ModelIndex::q630) && store.alarm_type[alarm].Is(loop_break);
+}
+
+int Alarm_input_places(const SmallStore& store, const Model& model, int alarm) {
+    if (!model.Is(ModelIndex::to420))
+        return store.number_of_decimal_places.value;
+    const int input = store.alarm_type[alarm].value <= last_process_alarm ? 1 : 2;
+    return store.pen_input[input].number_of_decimal_places.value;
+}
+
+int Trip_places(const SmallStore& store, const Model& model, int alarm) {
+    if (Is_loop_break_alarm(store, model, alarm))
+        return 0;
+    return Is_rate_alarm(store, model, alarm) ? 1 : Alarm_input_places(store, model, alarm);
 }
 
 }  // namespace quillon

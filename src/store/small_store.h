@@ -163,5 +163,12 @@ constexpr int last_process_alarm = 4;
 bool Has_rate_alarms(const Model& model);
 /// Whether the alarm's trip is a rate: percent of the span an hour, with one decimal place.
 bool Is_rate_alarm(const SmallStore& store, const Model& model, int alarm);
+/// Whether the alarm is a controller's loop break alarm, whose trip is a time in seconds.
+bool Is_loop_break_alarm(const SmallStore& store, const Model& model, int alarm);
+
+/// The decimal places of the input that the alarm watches, and so of its custom hysteresis.
+int Alarm_input_places(const SmallStore& store, const Model& model, int alarm);
+/// The decimal places of the alarm's trip, by its type: the Alarms page and the report show it so.
+int Trip_places(const SmallStore& store, const Model& model, int alarm);
 
 }  // namespace quillon

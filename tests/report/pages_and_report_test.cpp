@@ -8,6 +8,7 @@
 #include "report/report_text.h"
 #include "store/controller_places.h"
 #include "store/controller_store.h"
+#include "store/small_store.h"
 #include "support/window_bench.h"
 
 namespace quillon {
@@ -38,10 +39,25 @@ struct Shown {
     std::vector<std::pair<QString, int>> values;
 };
 
-std::vector<Shown> Every_model_and_the_recorders_hidden_fields() {
+std::vector<Shown> Every_model_and_its_hidden_fields() {
     std::vector<Shown> shown;
     for (const QString& designation : All_designations())
         shown.push_back({designation, {}});
+    // Rate alarms, a loop break alarm, custom hysteresis, the larger option boards, and a
+    // resistance input on the custom configuration (or the level indicators' open one): trips and
+    // electrical ranges that show places of their own, and the rows that these boards bring.
+    for (const auto& [designation, board] :
+         {std::pair{"Y470", 3}, {"Y480", 3}, {"Q480", 3}, {"Q420", 4}, {"Q630", 6}, {"Q470", 3}}) {
+        const bool rates = Has_rate_alarms(Model_named(designation));
+        shown.push_back({designation,
+                         {{"alarm 1 type", 5},
+                          {"alarm 2 type", rates ? 6 : 0},
+                          {"alarm hysteresis", 7},
+                          {"option board", board},
+                          {"number of decimal places", 2},
+                          {"input configuration", QString(designation).startsWith('Y') ? 3 : 16},
+                          {"input type", 3}}});
+    }
     // Option modules, totalisers, pens, frames and maths functions that are off as standard, with
     // places that show whose decimal places a value takes.
     shown.push_back({"BZ630",
@@ -364,6 +380,32 @@ TEST(PenRangesAndReport, TheRetransmissionRangeReadsAsItsPageShowsIt) {
     }
 }
 
+// A rate alarm's trip has one place, and a resistance's electrical range one: the report prints
+// them as their pages show them, not in the process places or a fixed two.
+TEST(AlarmsAndInputsAndReport, ARateTripAndAResistancesRangeReadAsTheirPagesShowThem) {
+    WindowBench y470("Y470");
+    y470.workspace.configuration().trailer().group_include.fill(true);
+    y470.workspace.configuration().trailer().report_summary_only = false;
+    y470.Value("number of decimal places") = 2;
+    const User alarms = y470.Open("Form22");
+    alarms.Pick("Combo2", 6);  // "Slow rate"
+    alarms.Enter("Text2", "12.8");
+    EXPECT_EQ(alarms.Text("Text2"), "12.8");
+    EXPECT_EQ(Reported(Valued_lines(y470.workspace), "alarm 2 trip value"), QString("12.8"));
+
+    WindowBench q420("Q420");
+    q420.workspace.configuration().trailer().group_include.fill(true);
+    q420.workspace.configuration().trailer().report_summary_only = false;
+    const User inputs = q420.Open("Form6");
+    inputs.Pick("Combo2", 16);  // "Custom"
+    inputs.Pick("Combo1", 3);   // "Resistance"
+    EXPECT_EQ(inputs.Text("Text2"), "200.0");
+    EXPECT_EQ(inputs.Text("Text1"), "40.0");
+    const QStringList lines = Valued_lines(q420.workspace);
+    EXPECT_EQ(Reported(lines, "electrical range high"), QString("200.0"));
+    EXPECT_EQ(Reported(lines, "electrical range low"), QString("40.0"));
+}
+
 // A maths block's result has places of its own, which a range or trip that it feeds takes.
 TEST(ChartAndAlarmsAndReport, ARangeAndATripFedByAMathsBlockReadAsTheirPagesShowThem) {
     WindowBench bench("BZ630");
@@ -391,7 +433,7 @@ TEST(ChartAndAlarmsAndReport, ARangeAndATripFedByAMathsBlockReadAsTheirPagesShow
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryNumberBox,
-                         testing::ValuesIn(Every_model_and_the_recorders_hidden_fields()),
+                         testing::ValuesIn(Every_model_and_its_hidden_fields()),
                          Shown_as_test_name);
 }  // namespace
 }  // namespace quillon

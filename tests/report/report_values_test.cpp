@@ -234,6 +234,9 @@ TEST_F(ReportValuesOf, EachKeywordTakesItsPlacesAndFormAsItsRuleSays) {
     to420.Value("input 1 number of decimal places") = 2;
     Bench q420("Q420");
     q420.Value("number of decimal places") = 2;
+    Bench y470("Y470");
+    y470.Value("alarm 1 type") = 5;  // a rate
+    y470.Value("input type") = 3;    // a resistance
     const struct {
         Bench& bench;
         const char* dpinfo;
@@ -251,6 +254,10 @@ TEST_F(ReportValuesOf, EachKeywordTakesItsPlacesAndFormAsItsRuleSays) {
         {q420, "dptrip", {2, fixed}},
         {q420, "dpengpo", {3, fixed}},
         {q420, "dptot", {0, whole}},  // no "Totalizer decimal place"
+        {q420, "dptriptype", {2, fixed}},
+        {q420, "dpelectype", {2, fixed}},
+        {y470, "dptriptype", {1, fixed}},
+        {y470, "dpelectype", {1, fixed}},
         {to420, "dptrip1", {2, plain}},
         {to420, "dpeng3", {0, fixed}},  // "eng 3 dp", which the TO420 lacks
     };

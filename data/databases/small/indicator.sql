@@ -18,8 +18,10 @@ SELECT 'lineariser', 11, json_array('Power 3/2', 'Power 5/2', 'Custom') WHERE 'Q
 
 INSERT INTO display VALUES (4, -9999, 99999);
 INSERT INTO input VALUES (NULL, TRUE);
+-- A trip shows the places of its alarm's type: a rate's one, or the process value's.
 INSERT INTO alarm VALUES
-    (1, 1, 800, 'dptrip', 'dpeng'), (2, 2, 200, 'dptrip', 'dpeng'), (3, 0, 900, 'dptrip', 'dpeng');
+    (1, 1, 800, 'dptriptype', 'dpeng'), (2, 2, 200, 'dptriptype', 'dpeng'),
+    (3, 0, 900, 'dptriptype', 'dpeng');
 
 .read small/hardware.sql
 .read small/inputs.sql

@@ -39,12 +39,14 @@ FROM named_input CROSS JOIN (VALUES
     ('broken sensor',    'broken sensor',    2,            0,      0),
     ('filter',           'input filter',     0,            0,      0));
 
+-- A sole input's electrical range shows the places of its input type; the TO420's show two.
 INSERT INTO number (name, numbytes, limlo, limhi, standard, dpinfo, repgroup)
-SELECT its || column1, column2, column3, column4, column5, column6, repgroup
+SELECT its || column1, column2, column3, column4, column5,
+       ifnull(column6, iif(n ISNULL, 'dpelectype', 'two')), repgroup
 FROM named_input CROSS JOIN (VALUES
     ('fault detection level', 1,     0,  100,   10, 'zero'),
-    ('electrical range high', 2, -8000, 9999, 2000, 'two'),
-    ('electrical range low',  2, -8000, 9999,  400, 'two'));
+    ('electrical range high', 2, -8000, 9999, 2000, NULL),
+    ('electrical range low',  2, -8000, 9999,  400, NULL));
 
 INSERT INTO span SELECT its || 'engineering range', n, repgroup, 1 FROM named_input;
 

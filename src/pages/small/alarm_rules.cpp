@@ -8,7 +8,6 @@ namespace {
 using enum ModelIndex;
 
 constexpr int no_alarm = 0;
-constexpr int loop_break = 5;
 constexpr int custom_hysteresis = 7;
 constexpr int indicator_alarms = 3;
 
@@ -18,26 +17,9 @@ constexpr Limits process_trip{-9999, 99999};
 
 }  // namespace
 
-bool Is_loop_break_alarm(const SmallStore& store, const Model& model, int alarm) {
-    return model.Is(q420, q630) && store.alarm_type[alarm].Is(loop_break);
-}
-
 bool Has_custom_hysteresis(const SmallStore& store, const Model& model, int alarm) {
     return store.alarm_hysteresis.Is(custom_hysteresis) &&
            (model.Is(q420, q630, to420) || store.alarm_type[alarm].value <= last_process_alarm);
-}
-
-int Alarm_input_places(const SmallStore& store, const Model& model, int alarm) {
-    if (!model.Is(to420))
-        return store.number_of_decimal_places.value;
-    const int input = store.alarm_type[alarm].value <= last_process_alarm ? 1 : 2;
-    return store.pen_input[input].number_of_decimal_places.value;
-}
-
-int Trip_places(const SmallStore& store, const Model& model, int alarm) {
-    if (Is_loop_break_alarm(store, model, alarm))
-        return 0;
-    return Is_rate_alarm(store, model, alarm) ? 1 : Alarm_input_places(store, model, alarm);
 }
 
 void Choose_alarm_type(SmallStore& store, const Model& model, int alarm) {

@@ -4,14 +4,7 @@
 
 namespace quillon {
 
-/// Whether the alarm is a controller's loop break alarm, whose trip is a time in seconds.
-bool Is_loop_break_alarm(const SmallStore& store, const Model& model, int alarm);
-
 bool Has_custom_hysteresis(const SmallStore& store, const Model& model, int alarm);
-
-/// The decimal places of the input that the alarm watches, and so of its custom hysteresis.
-int Alarm_input_places(const SmallStore& store, const Model& model, int alarm);
-int Trip_places(const SmallStore& store, const Model& model, int alarm);
 
 /// After the user's choice of a type: a loop break time must be one that the instrument can count.
 void Choose_alarm_type(SmallStore& store, const Model& model, int alarm);
