@@ -406,6 +406,45 @@ TEST(AlarmsAndInputsAndReport, ARateTripAndAResistancesRangeReadAsTheirPagesShow
     EXPECT_EQ(Reported(lines, "electrical range low"), QString("40.0"));
 }
 
+// A bias shows the places of its ratio/bias block's source, which neither loop need share.
+TEST(SetpointsAndReport, TheBiasRowsReadInThePlacesOfTheirBlocksSource) {
+    for (const char* designation : {"Q860", "Q730", "Q740"}) {
+        SCOPED_TRACE(designation);
+        WindowBench bench(designation);
+        bench.workspace.configuration().trailer().group_include.fill(true);
+        bench.workspace.configuration().trailer().report_summary_only = false;
+        bench.Value("template application") = 12;  // cascade, remote set point
+        for (const auto& [source, signal] : {std::pair{"process variable 1 source", 7},  // input 1
+                                             {"process variable 2 source", 8},           // input 2
+                                             {"ratio/bias block 1 source", 9},           // input 3
+                                             {"ratio/bias block 2 source", 2}}) {  // an output
+            bench.Value(source) = signal;
+        }
+        bench.Value("eng 1 dp") = 0;
+        bench.Value("eng 2 dp") = 2;
+        bench.Value("eng 3 dp") = 3;
+        const struct {
+            const char* row;
+            const char* box;
+            int raw;
+            const char* shown;
+        } rows[] = {
+            {"bias value", "Text15", -1234, "-1.234"},
+            {"bias high limit", "Text7", 1500, "1.500"},
+            {"bias low limit", "Text8", -1500, "-1.500"},
+            {"cascade bias value", "Text17", 567, "56.7"},
+        };
+        for (const auto& row : rows)
+            bench.Value(row.row) = row.raw;
+        const User page = bench.Open("Form52");
+        const QStringList lines = Valued_lines(bench.workspace);
+        for (const auto& row : rows) {
+            EXPECT_EQ(page.Text(row.box), QString(row.shown)) << row.row << " on the page";
+            EXPECT_EQ(Reported(lines, row.row), QString(row.shown)) << row.row << " in the report";
+        }
+    }
+}
+
 // A maths block's result has places of its own, which a range or trip that it feeds takes.
 TEST(ChartAndAlarmsAndReport, ARangeAndATripFedByAMathsBlockReadAsTheirPagesShowThem) {
     WindowBench bench("BZ630");
