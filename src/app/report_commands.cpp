@@ -111,10 +111,10 @@ void Choose_font(MainWindow& window) {
     Workspace& workspace = window.workspace();
     ReportFont& chosen = workspace.configuration().trailer().report_font;
     QFont initial(chosen.name, std::max(chosen.size, 1));
-    initial.setBold(chosen.bold);
-    initial.setItalic(chosen.italic);
-    initial.setUnderline(chosen.underline);
-    initial.setStrikeOut(chosen.strikethru);
+    initial.setBold(chosen.bold.Is_on());
+    initial.setItalic(chosen.italic.Is_on());
+    initial.setUnderline(chosen.underline.Is_on());
+    initial.setStrikeOut(chosen.strikethru.Is_on());
     // The dialog knows a face by its style name alone, and without one falls back to the family's
     // first, which may be a condensed italic: name the face that the settings select.
     initial.setStyleName(QFontInfo(initial).styleName());
@@ -125,9 +125,12 @@ void Choose_font(MainWindow& window) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QFont font = dialog.selectedFont();
-    chosen = {font.family(),    static_cast<int>(std::lrint(font.pointSizeF())),
-              font.bold(),      font.italic(),
-              font.underline(), font.strikeOut()};
+    chosen = {font.family(),
+              static_cast<int>(std::lrint(font.pointSizeF())),
+              chosen.bold.Turned(font.bold()),
+              chosen.italic.Turned(font.italic()),
+              chosen.underline.Turned(font.underline()),
+              chosen.strikethru.Turned(font.strikeOut())};
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ Limits Range_of_bytes(int size, bool is_signed);
 class ByteWriter {
 public:
     void Write_number(int value, int size);
-    void Write_flag(bool on) { Write_number(on ? -1 : 0, 2); }
     void Write_text(const QString& text);
     void Write_bytes(const QByteArray& bytes) { bytes_ += bytes; }
 
@@ -30,7 +29,6 @@ public:
     explicit ByteReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
     int Read_number(int size, bool is_signed = true);
-    bool Read_flag() { return Read_number(2) != 0; }
     QString Read_text();
     QByteArray Read_bytes(qsizetype count);
 

@@ -32,10 +32,10 @@ Trailer Read_trailer(ByteReader& reader, qsizetype group_count) {
     trailer.report_font = {
         .name = reader.Read_text(),
         .size = reader.Read_number(2),
-        .bold = reader.Read_flag(),
-        .italic = reader.Read_flag(),
-        .underline = reader.Read_flag(),
-        .strikethru = reader.Read_flag(),
+        .bold = Read_report_flag(reader),
+        .italic = Read_report_flag(reader),
+        .underline = Read_report_flag(reader),
+        .strikethru = Read_report_flag(reader),
     };
     trailer.margin_horizontal = Read_margin(reader);
     trailer.margin_vertical = Read_margin(reader);
@@ -55,8 +55,8 @@ void Write_trailer(ByteWriter& writer, const Trailer& trailer) {
     const ReportFont& font = trailer.report_font;
     writer.Write_text(font.name);
     writer.Write_number(font.size, 2);
-    for (const bool flag : {font.bold, font.italic, font.underline, font.strikethru})
-        writer.Write_flag(flag);
+    for (const ReportFlag flag : {font.bold, font.italic, font.underline, font.strikethru})
+        Write_report_flag(writer, flag);
 
     writer.Write_number(trailer.margin_horizontal, 4);
     writer.Write_number(trailer.margin_vertical, 4);

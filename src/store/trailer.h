@@ -7,18 +7,9 @@
 
 namespace quillon {
 
-struct ReportFont {
-    QString name = "Arial";
-    int size = 10;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethru = false;
-};
-
-/// A choice of the report's contents, as a file holds it: a 16-bit word. The program's own
-/// choices are -1 and 0; any other word that a file holds is kept as it is, so that a Save writes
-/// back what an Open read, and the report tests it bit by bit.
+/// A yes-or-no setting of the report, its contents or its font, as a file holds it: a 16-bit word.
+/// The program's own choices are -1 and 0; any other word that a file holds is kept as it is, so
+/// that a Save writes back what an Open read, and the report tests it bit by bit.
 class ReportFlag {
 public:
     constexpr ReportFlag() = default;
@@ -32,6 +23,9 @@ public:
         return flag;
     }
 
+    /// The same setting, turned as `on` says: a word that already says so stays.
+    constexpr ReportFlag Turned(bool on) const { return Is_on() == on ? *this : ReportFlag(on); }
+
     constexpr qint16 word() const { return word_; }
     constexpr bool Is_on() const { return word_ != 0; }
     constexpr explicit operator bool() const { return Is_on(); }
@@ -40,6 +34,15 @@ public:
 
 private:
     qint16 word_ = 0;
+};
+
+struct ReportFont {
+    QString name = "Arial";
+    int size = 10;
+    ReportFlag bold = false;
+    ReportFlag italic = false;
+    ReportFlag underline = false;
+    ReportFlag strikethru = false;
 };
 
 /// What a configuration file holds after the parameters. None of it reaches the instrument.

@@ -842,6 +842,29 @@ TEST(ReportFontCommand, StoresTheChosenFontAndCancelKeepsIt) {
     EXPECT_EQ(font.size, 13);
 }
 
+TEST(ReportFontCommand, OkUnchangedKeepsTheWordsThatAFileHoldsForItsFlags) {
+    WindowBench bench("Q420");
+    ReportFont& font = bench.workspace.configuration().trailer().report_font;
+    font = {"DejaVu Sans", 10, ReportFlag::From_word(1), false, ReportFlag::From_word(2), false};
+    bench.responder.On_dialog("FontDialog", [](QDialog& dialog) { dialog.accept(); });
+    bench.Trigger("mnufont");
+    EXPECT_EQ(font.bold.word(), 1);
+    EXPECT_EQ(font.underline.word(), 2);
+    EXPECT_EQ(font.italic.word(), 0);
+
+    bench.responder.On_dialog("FontDialog", [](QDialog& dialog) {
+        QFont slanted("DejaVu Sans", 10);
+        slanted.setStyleName("Oblique");
+        slanted.setUnderline(true);
+        static_cast<QFontDialog&>(dialog).setCurrentFont(slanted);
+        dialog.accept();
+    });
+    bench.Trigger("mnufont");
+    EXPECT_EQ(font.bold.word(), 0);
+    EXPECT_EQ(font.italic.word(), -1);
+    EXPECT_EQ(font.underline.word(), 2);
+}
+
 // Families that name their upright style "Book", list condensed faces first, or slant by
 // "Oblique": the dialog opens on the face that the settings select, and OK keeps them.
 TEST(ReportFontCommand, OpensOnTheStoredFontAndOkUnchangedKeepsIt) {
@@ -863,8 +886,8 @@ TEST(ReportFontCommand, OpensOnTheStoredFontAndOkUnchangedKeepsIt) {
         SCOPED_TRACE(QString("%1 %2 bold %3 italic %4")
                          .arg(stored.name)
                          .arg(stored.size)
-                         .arg(stored.bold)
-                         .arg(stored.italic)
+                         .arg(stored.bold.Is_on())
+                         .arg(stored.italic.Is_on())
                          .toStdString());
         font = stored;
         bench.Save_and_reopen();

@@ -71,6 +71,21 @@ TEST(Trailer, HasTheDocumentedLayout) {
     EXPECT_EQ(read.margin_vertical, 0) << "above 10000";
 }
 
+// The program writes -1 for yes; a file may hold any other word for it, and keeps it.
+TEST(Trailer, KeepsTheWordsOfItsFlagsAsAFileHoldsThem) {
+    const QByteArray file = QByteArray::fromHex(
+        "00000000 00000000  0100 feff 0000  01000000 46 0c00 0100 0000 ff7f feff"
+        "d0020000 d0020000  00000000");
+    ByteReader reader(file);
+    const Trailer read = Read_trailer(reader, 0);
+    EXPECT_TRUE(read.report_font.bold);
+    EXPECT_FALSE(read.report_font.italic);
+    EXPECT_TRUE(read.report_font.strikethru);
+    ByteWriter writer;
+    Write_trailer(writer, read);
+    EXPECT_EQ(writer.bytes().toHex(), file.toHex());
+}
+
 TEST(Loading, AMissingShortLongOrDamagedFileIsRefusedAndChangesNothing) {
     Bench bench("Q420");
     const QByteArray whole = bench.File_bytes();

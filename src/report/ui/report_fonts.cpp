@@ -17,7 +17,7 @@ QFont Face_font(const ReportFont& report_font, ReportFace face) {
     const double points = line ? body * 1.2 : heading ? body * 1.5 : body;
     QFont font(report_font.name);
     font.setPixelSize(static_cast<int>(std::lrint(points * twips_per_point)));
-    font.setBold(face == ReportFace::heading || report_font.bold);
+    font.setBold(face == ReportFace::heading || report_font.bold.Is_on());
     font.setUnderline(face == ReportFace::line || face == ReportFace::heading);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
