@@ -75,9 +75,11 @@ void PageArea::Load_page_set(int index) {
     const KeepChangesMade kept(workspace_);
     const QScopedValueRollback quietly(rearranging_, true);
 
+    // A page that belongs to no set, such as a dialog that a page opened, mostly stays loaded.
     PageWindow* set_switch = Window_named(Set_switch_name());
     for (PageWindow* window : windows()) {
-        if (window != set_switch)
+        const QString name = window->page().objectName();
+        if (Is_in_a_set(name) || Goes_with_its_opener(name))
             window->Unload();
     }
     current_set_ = index;
@@ -90,12 +92,19 @@ void PageArea::Load_page_set(int index) {
         Load_minimised(Set_switch_name());
 }
 
+// No window may keep the captions of the language before: every one goes.
 void PageArea::Reload_model_forms() {
-    if (PageWindow* set_switch = Window_named(Set_switch_name())) {
+    {
         const QScopedValueRollback quietly(rearranging_, true);
-        set_switch->Unload();
+        for (PageWindow* window : windows())
+            window->Unload();
     }
     Load_page_set(current_set_);
+}
+
+bool PageArea::Is_in_a_set(const QString& page) const {
+    return std::ranges::any_of(page_sets_,
+                               [&page](const PageSet& set) { return set.pages.contains(page); });
 }
 
 QString PageArea::Set_switch_name() const {

@@ -18,10 +18,12 @@ public:
     const std::vector<PageSet>& page_sets() const { return page_sets_; }
     int current_set() const { return current_set_; }
 
-    /// Unloads the pages and loads those of the set, minimised. The window that swaps the sets
-    /// stays where it is among the others, minimised. It is no change.
+    /// Unloads the pages of the sets and loads those of this one, minimised. The window that
+    /// swaps the sets, and any other page in no set, stays where it is among the others. It is no
+    /// change.
     void Load_page_set(int index);
-    /// Loads the pages of the set in view again, and the window that swaps the sets after them.
+    /// Unloads every page and loads the set in view again, and the window that swaps the sets
+    /// after them.
     void Reload_model_forms();
 
     /// The loaded pages, in the order of loading.
@@ -31,6 +33,7 @@ public:
 private:
     /// The window that swaps the sets, which belongs to none of them; empty if there is none.
     QString Set_switch_name() const;
+    bool Is_in_a_set(const QString& page) const;
     Page* Make_page(const QString& name);
     PageWindow* Load(Page* page);
     void Load_minimised(const QString& name);

@@ -82,6 +82,11 @@ QStringList Pages_outside_sets(const Model& model) {
     return pages;
 }
 
+// Total Print edits the totaliser that its totaliser page has selected.
+bool Goes_with_its_opener(const QString& page) {
+    return page == "Form37";
+}
+
 Page* Make_page_named(const QString& name, Workspace& workspace) {
     static constexpr PageEntry common_pages[] = {{"Form11", Make_page<TitlePage>}};
     const std::span<const PageEntry> catalogues[] = {

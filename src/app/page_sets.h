@@ -20,6 +20,9 @@ std::vector<PageSet> Page_sets_of(const Model& model);
 /// The pages of a model that are loaded only when they are asked for by name.
 QStringList Pages_outside_sets(const Model& model);
 
+/// Whether a page outside the sets goes when the sets are swapped, with the page that opened it.
+bool Goes_with_its_opener(const QString& page);
+
 /// The page of that name, or null if there is none.
 Page* Make_page_named(const QString& name, Workspace& workspace);
 

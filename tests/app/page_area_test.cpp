@@ -57,6 +57,34 @@ TEST(PageSets, TheLevelSwitchStaysInItsPlaceWhileTheLevelsTakeTurns) {
     }
 }
 
+// A dialog that a page opened stays across a swap; Total Print goes with its totaliser page.
+TEST(PageSets, APageInNoSetStaysLoadedWhileTheLevelsTakeTurns) {
+    const struct {
+        const char* model;
+        const char* opener;
+        const char* button;
+        const char* page;
+    } cases[] = {
+        {"BZ630", "Form25", "Command3D2", "Form26"},
+        {"Q860", "Form49", "Command3D3", "Form65"},
+    };
+    for (const auto& [model, opener, button, page] : cases) {
+        SCOPED_TRACE(model);
+        WindowBench bench(model);
+        PageArea& area = bench.window.page_area();
+        bench.Open(opener).Click(button);
+        Settle();
+        const PageWindow* opened = area.Window_named(page);
+        ASSERT_TRUE(opened);
+        for (int swap = 0; swap < 2; ++swap) {
+            area.Window_named("Form43")->Bring_up();
+            Settle();
+            EXPECT_EQ(area.Window_named(page), opened);
+        }
+        EXPECT_EQ(Windows_menu(bench).indexOf(page), Windows_menu(bench).indexOf("Form43") + 1);
+    }
+}
+
 TEST(PageSets, TheQ740sGroupWindowStaysAndTheGroupInViewIsNotLoadedAgain) {
     WindowBench bench("Q740");
     PageArea& area = bench.window.page_area();
