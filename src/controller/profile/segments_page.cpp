@@ -53,8 +53,8 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
     };
     Only_commits_mark_change();
 
-    // The page shows its rows afresh when it is turned to, a level is entered or the view moves,
-    // and each time leaves the user on OK.
+    // The page shows its rows afresh when it is turned to, at every Enter in or leaving of a
+    // level box, typed in or not, and when the view moves, and each time leaves the user on OK.
     Focus_ok_at_activation();
     const auto focus_ok = [this] { Focus_ok(); };
 
@@ -90,8 +90,8 @@ ProfileSegmentsPage::ProfileSegmentsPage(Workspace& workspace)
             Number(QString("Text%1").arg(j), record)
                 .Label(Verbatim(label))
                 .Places(level_places)
-                .On_enter(focus_ok)
-                .On_leave(focus_ok)
+                .After_every_enter(focus_ok)
+                .After_every_leaving(focus_ok)
                 .Enabled_when(
                     [&profile, size, ending] { return Level_applies(profile, size, ending()); }),
         };

@@ -260,6 +260,26 @@ TEST(ProfileSegmentsPage, EveryShowingAfreshLeavesTheFocusOnOk) {
     EXPECT_EQ(QApplication::focusWidget(), &ok);
 }
 
+// A level box shows the rows afresh at every Enter and leaving, typed in or not; a time, an event
+// or a hysteresis choice shows nothing afresh, and the user stays where they are.
+TEST(ProfileSegmentsPage, AnUntypedLevelLeavesTheFocusOnOkWhereATimeOrAnEventKeepsIt) {
+    WindowBench bench("Q740");
+    const User page = bench.Open("Form69");
+    const QWidget& ok = page.Find("Command3D1");
+    const int level = bench.Value("segment 1 end value");
+
+    page.Press("Text2", Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &ok);
+    page.Press("Text3", Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &ok);
+    EXPECT_EQ(bench.Value("segment 1 end value"), level);
+
+    page.Enter("txtTimeRatePos2", "5");
+    EXPECT_EQ(QApplication::focusWidget(), &page.Find("txtTimeRatePos2"));
+    page.Click("chk1Pos2");
+    EXPECT_EQ(QApplication::focusWidget(), &page.Find("chk1Pos2"));
+}
+
 TEST(ProfileSegmentsPage, APageSetLoadedAgainStartsTheViewAtTheFirstSegmentItMayShow) {
     for (const auto& [designation, other_page] :
          {std::pair{"Q730", "Form63"}, {"Q740", "Form63"}}) {
