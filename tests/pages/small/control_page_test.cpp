@@ -63,6 +63,23 @@ TEST(ControlPage, ClearingOnOffShowsTheNumberUntilACommitOrATurnToThePage) {
     EXPECT_EQ(bench.Value("cycle (heat) time"), 9);
 }
 
+// Enter and leaving commit the box whether or not it was typed in; only Enter ticks On/off.
+TEST(ControlPage, AnUntypedCommitOfTheLowLimitShowsOnOffAgain) {
+    for (const auto& [key, ticks] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Tab, false}}) {
+        WindowBench bench("Q420");
+        bench.Value("cycle (heat) time") = 9;
+        const User page = bench.Open("Form1");
+        page.Click("Check3D1");
+        page.Click("Check3D1");
+        ASSERT_EQ(page.Text("Text3"), "0.9");
+
+        page.Press("Text3", key);
+        EXPECT_EQ(page.Text("Text3"), "On/off") << key;
+        EXPECT_EQ(page.Is_ticked("Check3D1"), ticks) << key;
+        EXPECT_EQ(bench.Value("cycle (heat) time"), 9) << key;
+    }
+}
+
 // Enter ticks the box without replacing a cycle time, so clearing it has none to give back.
 TEST(ControlPage, ClearingATickThatEnterSetStoresACycleTimeWithinTheLimits) {
     WindowBench bench("Q420");

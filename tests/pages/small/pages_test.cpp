@@ -242,6 +242,20 @@ TEST(ControllerSetupPage, ATurnToThePageLetsTheManualOutputBeWorkedAtLastUntilIt
     }
 }
 
+TEST(ControllerSetupPage, APickOfTheStartupModeLetsTheManualOutputBeWorkedAtLast) {
+    constexpr int manual_start = 1;
+    WindowBench bench("Q630");
+    const User page = bench.Open("Form9");
+    page.Pick("Combo1", static_cast<int>(PowerFailure::custom));
+    page.Pick("Combo5", manual_start);
+    page.Click("Check3D2");
+    ASSERT_FALSE(page.Is_enabled("Text3"));
+
+    page.Pick("Combo5", manual_start);
+    EXPECT_EQ(page.Text("Text3"), "Last");
+    EXPECT_TRUE(page.Is_enabled("Text3") && page.Is_enabled("Check3D2"));
+}
+
 TEST(SmallSetpointsPage, EnablingFollowsTheTypeThatIsLoaded) {
     WindowBench bench("Q420");
     const User page = bench.Open("Form7");
