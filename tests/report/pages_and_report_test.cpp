@@ -33,10 +33,12 @@ std::optional<QString> Reported(const QStringList& lines, const QString& label) 
     return line == lines.end() ? std::nullopt : std::optional(Value_of(*line));
 }
 
-/// A model, with raw values that bring into view what its standard configuration leaves hidden.
+/// A model, with raw values that bring into view what its standard configuration leaves hidden,
+/// and the buttons that turn a page to what it shows only on request.
 struct Shown {
     QString designation;
     std::vector<std::pair<QString, int>> values;
+    std::vector<std::pair<QString, QString>> picks = {};
 };
 
 std::vector<Shown> Every_model_and_its_hidden_fields() {
@@ -58,6 +60,47 @@ std::vector<Shown> Every_model_and_its_hidden_fields() {
                           {"input configuration", QString(designation).startsWith('Y') ? 3 : 16},
                           {"input type", 3}}});
     }
+    // Heat and cool with an on/off heat output, fixed and then remote setpoints, the boards of a
+    // modbus link, a second retransmission and a remote setpoint, a manual start-up output, and a
+    // second alarm of a loop break.
+    for (const auto& [designation, modbus, remote] :
+         {std::tuple{"Q420", 3, 2}, std::tuple{"Q630", 3, 4}}) {
+        shown.push_back({designation,
+                         {{"relay 1 function", 4},
+                          {"relay 2 function", 5},
+                          {"cycle (heat) time", 9},
+                          {"setpoint types", 3},
+                          {"option board", modbus},
+                          {"power failure settings", 5},
+                          {"power failure mode", 1},
+                          {"number of decimal places", 2}}});
+        shown.push_back({designation,
+                         {{"alarm 2 type", 5},
+                          {"setpoint types", 1},
+                          {"option board", remote},
+                          {"input configuration", 16},
+                          {"number of decimal places", 3}}});
+    }
+    // Custom hysteresis beside the indicators' standard process alarms, and a third alarm of a
+    // rate where there are rates.
+    for (const auto& [designation, board] :
+         {std::pair{"Y470", 3}, {"Y480", 3}, {"Q480", 1}, {"Q470", 3}}) {
+        const bool rates = Has_rate_alarms(Model_named(designation));
+        shown.push_back({designation,
+                         {{"alarm 3 type", rates ? 6 : 0},
+                          {"alarm hysteresis", 7},
+                          {"option board", board},
+                          {"number of decimal places", 0}}});
+    }
+    // The TO420's custom inputs, each in places of its own, the second one turned to, and the
+    // custom hysteresis of the alarms on either input.
+    const std::vector<std::pair<QString, int>> to420_inputs{{"input 1 configuration", 16},
+                                                            {"input 2 configuration", 16},
+                                                            {"input 1 number of decimal places", 2},
+                                                            {"input 2 number of decimal places", 3},
+                                                            {"alarm hysteresis", 7}};
+    shown.push_back({"TO420", to420_inputs});
+    shown.push_back({"TO420", to420_inputs, {{"Form89", "Option3D1(1)"}}});
     // Option modules, totalisers, pens, frames and maths functions that are off as standard, with
     // places that show whose decimal places a value takes.
     shown.push_back({"BZ630",
@@ -141,6 +184,9 @@ protected:
     void On_every(const std::function<void(const QString& field, Editor& editor)>& check) {
         for (const QString& name : bench.Page_names()) {
             const User page = bench.Open(name);
+            for (const auto& [picked_page, button] : GetParam().picks)
+                if (picked_page == name)
+                    page.Click(button);
             for (Editor* editor : page.window().findChildren<Editor*>()) {
                 bench.workspace.New_configuration();
                 Show_hidden_fields();
