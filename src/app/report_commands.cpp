@@ -1,8 +1,10 @@
 #include "app/report_commands.h"
 
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMenu>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -107,6 +109,21 @@ QString Report_text_under_hourglass(Workspace& workspace) {
     return Build_report_text(workspace);
 }
 
+// The family's own name for the face that the settings select. The dialog knows a face by that
+// name alone and, missing it, opens on the family's first face, which may be a condensed italic.
+QString Style_name(const QFont& font) {
+    const QString family = font.family();
+    const QStringList styles = QFontDatabase::styles(family);
+    const QString matched = QFontInfo(font).styleName();
+    if (styles.contains(matched))
+        return matched;
+    const auto selected = std::ranges::find_if(styles, [&](const QString& style) {
+        const QFont face = QFontDatabase::font(family, style, font.pointSize());
+        return face.bold() == font.bold() && face.italic() == font.italic();
+    });
+    return selected == styles.end() ? matched : *selected;
+}
+
 void Choose_font(MainWindow& window) {
     Workspace& workspace = window.workspace();
     ReportFont& chosen = workspace.configuration().trailer().report_font;
@@ -115,20 +132,27 @@ void Choose_font(MainWindow& window) {
     initial.setItalic(chosen.italic.Is_on());
     initial.setUnderline(chosen.underline.Is_on());
     initial.setStrikeOut(chosen.strikethru.Is_on());
-    // The dialog knows a face by its style name alone, and without one falls back to the family's
-    // first, which may be a condensed italic: name the face that the settings select.
-    initial.setStyleName(QFontInfo(initial).styleName());
+    initial.setStyleName(Style_name(initial));
 
     QFontDialog dialog(initial, &window);
     dialog.setObjectName("FontDialog");
     dialog.setWindowTitle(workspace.Translate_text("Font"));
+    const QFont shown = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // What is left as the dialog showed it stays as stored: a family or face that this system
+    // lacks is shown as the nearest one it has, which OK must not store unasked.
     const QFont font = dialog.selectedFont();
-    chosen = {font.family(),
-              static_cast<int>(std::lrint(font.pointSizeF())),
-              chosen.bold.Turned(font.bold()),
-              chosen.italic.Turned(font.italic()),
+    const auto points = [](const QFont& font) {
+        return static_cast<int>(std::lrint(font.pointSizeF()));
+    };
+    const bool same_family = font.family() == shown.family();
+    const bool same_face =
+        same_family && font.bold() == shown.bold() && font.italic() == shown.italic();
+    chosen = {same_family ? chosen.name : font.family(),
+              points(font) == points(shown) ? chosen.size : points(font),
+              same_face ? chosen.bold : chosen.bold.Turned(font.bold()),
+              same_face ? chosen.italic : chosen.italic.Turned(font.italic()),
               chosen.underline.Turned(font.underline()),
               chosen.strikethru.Turned(font.strikeOut())};
 }

@@ -865,8 +865,9 @@ TEST(ReportFontCommand, OkUnchangedKeepsTheWordsThatAFileHoldsForItsFlags) {
     EXPECT_EQ(font.underline.word(), 2);
 }
 
-// Families that name their upright style "Book", list condensed faces first, or slant by
-// "Oblique": the dialog opens on the face that the settings select, and OK keeps them.
+// Families that name their upright style "Book", list condensed faces first, slant by
+// "Oblique", or name no face as the font matcher does: the dialog opens on the face that the
+// settings select, and OK keeps them.
 TEST(ReportFontCommand, OpensOnTheStoredFontAndOkUnchangedKeepsIt) {
     WindowBench bench("Q860");
     ReportFont& font = bench.workspace.configuration().trailer().report_font;
@@ -882,6 +883,8 @@ TEST(ReportFontCommand, OpensOnTheStoredFontAndOkUnchangedKeepsIt) {
              ReportFont{"DejaVu Sans", 11, false, false, true, false},
              ReportFont{"DejaVu Sans", 8, false, true, false, false},
              ReportFont{"DejaVu Sans Mono", 10, true, false, true, true},
+             ReportFont{"DejaVu Sans Condensed", 10, false, false, false, false},
+             ReportFont{"DejaVu Sans Condensed", 11, true, false, false, true},
          }) {
         SCOPED_TRACE(QString("%1 %2 bold %3 italic %4")
                          .arg(stored.name)
@@ -904,6 +907,39 @@ TEST(ReportFontCommand, OpensOnTheStoredFontAndOkUnchangedKeepsIt) {
             std::tie(stored.name, stored.size, stored.bold, stored.italic, stored.underline,
                      stored.strikethru));
     }
+}
+
+// A family that this system lacks, or a face that its family lacks, shows as the nearest one:
+// OK without a change stores what it held.
+TEST(ReportFontCommand, OkUnchangedKeepsAFamilyOrFaceThatTheDialogCannotShow) {
+    WindowBench bench("Q420");
+    ReportFont& font = bench.workspace.configuration().trailer().report_font;
+    bench.responder.On_dialog("FontDialog", [](QDialog& dialog) { dialog.accept(); });
+    for (const ReportFont& stored : {
+             ReportFont{},
+             ReportFont{"Quillon Plant Sans", 0, true, true, true, false},
+             ReportFont{"DejaVu Math TeX Gyre", 11, true, true, false, true},
+         }) {
+        SCOPED_TRACE(stored.name.toStdString());
+        font = stored;
+        bench.Trigger("mnufont");
+        EXPECT_EQ(
+            std::tie(font.name, font.size, font.bold, font.italic, font.underline, font.strikethru),
+            std::tie(stored.name, stored.size, stored.bold, stored.italic, stored.underline,
+                     stored.strikethru));
+    }
+
+    bench.responder.On_dialog("FontDialog", [](QDialog& dialog) {
+        QFont upright("DejaVu Sans", 9);
+        upright.setStyleName("Book");
+        static_cast<QFontDialog&>(dialog).setCurrentFont(upright);
+        dialog.accept();
+    });
+    bench.Trigger("mnufont");
+    EXPECT_EQ(font.name, "DejaVu Sans");
+    EXPECT_EQ(font.size, 9);
+    EXPECT_FALSE(font.bold.Is_on());
+    EXPECT_FALSE(font.italic.Is_on());
 }
 
 // The report's windows open after the pages, so read-only mode leaves them as they are.
