@@ -668,18 +668,23 @@ TEST(ReportWindows, ContentsReadPreviewCancelOkAndPageSetupStandsOkTopRightMargi
     setup.window().close();
 }
 
+/// Exports the report from the menu as a text file and as a word document: their paths.
+std::pair<QString, QString> Export_text_and_document(WindowBench& bench) {
+    const QString text = bench.folders.Work_file("report.txt");
+    const QString document = bench.folders.Work_file("report.doc");
+    bench.responder.Will_choose_file(text);
+    bench.Trigger("mnuextex");
+    bench.responder.Will_choose_file(document);
+    bench.Trigger("mnuword");
+    return {text, document};
+}
+
 TEST(ReportExports, WriteOnlyTheChosenFileAndLeaveSaveItsOwn) {
     WindowBench bench("Q420");
     const QString plant = bench.folders.Work_file("plant.420");
     bench.workspace.Save_as(plant);
     const QByteArray saved = Read_file(plant);
-    const QString text = bench.folders.Work_file("report.txt");
-    const QString document = bench.folders.Work_file("report.doc");
-
-    bench.responder.Will_choose_file(text);
-    bench.Trigger("mnuextex");
-    bench.responder.Will_choose_file(document);
-    bench.Trigger("mnuword");
+    const auto [text, document] = Export_text_and_document(bench);
     bench.Trigger("mnuprev");
     const QString from_preview = bench.folders.Work_file("preview.doc");
     bench.responder.Will_choose_file(from_preview);
@@ -743,12 +748,7 @@ TEST(ReportExports, TheWordDocumentHasARowForEveryLineOfTheTextFile) {
         Report_only(trailer, groups, contents);
         trailer.report_title_flag = true;
 
-        const QString text = bench.folders.Work_file("report.txt");
-        const QString document = bench.folders.Work_file("report.doc");
-        bench.responder.Will_choose_file(text);
-        bench.Trigger("mnuextex");
-        bench.responder.Will_choose_file(document);
-        bench.Trigger("mnuword");
+        const auto [text, document] = Export_text_and_document(bench);
 
         const auto rows = Rows_of(Read_file(document));
         EXPECT_EQ(rows.size(), Read_file(text).split('\n').size());
